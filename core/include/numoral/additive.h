@@ -1,0 +1,37 @@
+// Numoral — additive rows: every sign stands for a fixed amount and repeats as
+// often as needed. All but Himyarisch work on the entry value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numoral/glyph_text.h"
+
+namespace numoral {
+
+// Appends the Roman letters of one decimal digit (count 0..9) written with the
+// signs for 1, 5 and 10 units of its place; 4 and 9 are subtractive pairs.
+void RomanGroup(std::string& numeral, int count, char one, char five, char ten);
+
+// The Roman numeral of 0..79999 in plain letters, no prefix: up to 4999 with up to
+// four "M"; from 5000 on the thousands count, "'M", then the rest. 0 gives "".
+std::string RomanNumeral(int32_t value);
+
+// Ägyptisch: per decimal place, largest first, its sign repeated digit times.
+GlyphText EgyptianNumeral(int32_t value);
+
+// Altgriechisch: acrophonic signs for 1, 5, 10, 50, 100, 1000, 10000 (no 500 or 5000).
+GlyphText AcrophonicNumeral(int32_t value);
+
+// Attisch: greedy over the ten signs from 50000 down to 1, every five-sign at most once.
+GlyphText AtticNumeral(int32_t value);
+
+// Ungar.Runen: the thousands count with a thousands mark, then the rest; no sign for 500.
+GlyphText OldHungarianNumeral(int32_t value);
+
+// Himyarisch: from the typed characters, units first; any non-digit counts as 0 and
+// only the last five characters count. Framed by two delimiters.
+GlyphText HimyariticNumeral(std::string_view digits);
+
+}  // namespace numoral

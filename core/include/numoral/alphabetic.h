@@ -1,0 +1,33 @@
+// Numoral — alphabetic rows: letters or syllables that carry number values, from the
+// entry value 0..79999. Runs of nine codes hold the digits 1..9 of a place.
+#pragma once
+
+#include <cstdint>
+
+#include "numoral/glyph_text.h"
+
+namespace numoral {
+
+// Amharisch: Ethiopic digits and tens, with the hundred and ten-thousand signs; the
+// thousands are written as tens of hundreds.
+GlyphText EthiopicNumeral(int32_t value);
+
+// Armenisch: one capital per place, Ayb (1) to Keh (9000); ten-thousands reuse the units.
+GlyphText ArmenianNumeral(int32_t value);
+
+// Ionisch: Greek letters with stigma, koppa and sampi; the myriad sign for ten
+// thousands and a low numeral sign before the thousands letter.
+GlyphText IonicNumeral(int32_t value);
+
+// Hebräisch: smallest part first for a left-to-right display; 15 and 16 as 9+6 and 9+7;
+// thousands behind the geresh.
+GlyphText HebrewNumeral(int32_t value);
+
+// Gotisch: the thousands count written with the tens and units letters, unmarked.
+GlyphText GothicNumeral(int32_t value);
+
+// Sanskrit: Aryabhata's syllables, smallest first; vowel sign i (160) multiplies the
+// consonant after it by 100, vowel sign u (194) the consonant before it by 10000.
+GlyphText AryabhataNumeral(int32_t value);
+
+}  // namespace numoral

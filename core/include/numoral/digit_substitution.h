@@ -1,0 +1,39 @@
+// Numoral — rows that replace every typed character of the digit string by glyphs
+// of their own. They never look at the value: leading zeros, blanks, a sign or a
+// hexadecimal prefix the user typed show as glyphs, computed like the digits.
+#pragma once
+
+#include <string_view>
+
+#include "numoral/glyph_text.h"
+
+namespace numoral {
+
+// A blank, then per character (code - 48 + firstCode) mod 256, in typed order.
+GlyphText MapDigits(std::string_view digits, int firstCode);
+
+// As MapDigits, but the glyphs read right to left (the last typed character first);
+// the blank still leads.
+GlyphText MapDigitsReversed(std::string_view digits, int firstCode);
+
+// Gorwelion: the MapDigits glyphs from code 223, framed by an opening glyph 233 and
+// a closing glyph 234, behind one blank.
+GlyphText GorwelionDigits(std::string_view digits);
+
+// Laotisch: digits 0..5 from code 121, every other character by the rule of the
+// second run, (code - 48 + 243) mod 256, which holds digits 6..9 at 249..252.
+GlyphText LaoDigits(std::string_view digits);
+
+// Farsi: the Arabic-Indic codes 58.. except for its own 4, 5 and 6 at 68..70; every
+// character other than 0..3 and 7..9 is (code - 48 + 64) mod 256.
+GlyphText FarsiDigits(std::string_view digits);
+
+// Postcode: five marks per decimal digit, a bar "j" (106) or a gap (32); any other
+// character gives nothing.
+GlyphText PostcodeBars(std::string_view digits);
+
+// Morsecode: the five-symbol Morse code of each decimal digit, dot 183 and dash 45,
+// and one blank behind every character, digit or not.
+GlyphText MorseCode(std::string_view digits);
+
+}  // namespace numoral

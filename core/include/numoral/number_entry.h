@@ -1,0 +1,47 @@
+// Numoral — the entry field's number syntax, its range, the spin steps and the
+// first value. Texts are byte strings exactly as typed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numoral {
+
+inline constexpr int32_t kMinValue = 0;
+inline constexpr int32_t kMaxValue = 79999;
+// The messages name the first refused value, not the largest accepted one.
+inline constexpr int32_t kRangeBound = 80000;
+
+bool InRange(int32_t value);
+
+// "Zahl muss > 0 und < 80000 sein": left by the main refresh for a number out of range.
+std::string ShortRangeMessage();
+// "Zahl muss größer 0 und kleiner 80000 sein" (UTF-8): set by the picture rows.
+std::string LongRangeMessage();
+
+// The number syntax: leading blanks (code 32 only), then either a decimal number with
+// at most one sign directly before its digits, within the signed 32-bit range, or a
+// hexadecimal number behind "$", "x", "X", "0x" or "0X" with at most 8 significant
+// digits, read as a signed 32-bit pattern. Nothing may follow the digits.
+// Returns nothing when the text is no number.
+std::optional<int32_t> ParseNumber(std::string_view text);
+
+// The entry value: the text's number, or 0 when it is none.
+int32_t ReadNumber(std::string_view text);
+
+// The text the spin buttons write: ReadNumber + 1 capped at kMaxValue, or
+// ReadNumber - 1 raised to at least kMinValue, as plain decimal. Bounded on one side
+// only, and computed without wrap-around. When the result equals `text`, the field
+// does not change.
+std::string SpinUpText(std::string_view text);
+std::string SpinDownText(std::string_view text);
+
+// Days since 30 December 1899 of a proleptic Gregorian date (1 January 1900 is 2).
+int64_t DayCount(int year, unsigned month, unsigned day);
+
+// The first value of the entry field: today's local date as a day count.
+int64_t TodayDayCount();
+
+}  // namespace numoral

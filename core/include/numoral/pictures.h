@@ -1,0 +1,56 @@
+// Numoral — where the picture rows (Maya, Assyrisch, Koreanisch, Hieratisch) place
+// their glyph pictures. A row lays its pictures side by side on a white strip the
+// size of its paint box, from a cursor that starts at 1; every picture advances the
+// cursor by its own width, and the row adds fixed gaps. The strip is then copied onto
+// the paint box at the row's offset.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numoral {
+
+// One glyph picture: its lower-case name and its size in pixels.
+struct PictureInfo {
+    std::string_view name;
+    int width, height;
+};
+
+// All 72 pictures the rows can ask for.
+std::span<const PictureInfo> AllPictures();
+
+// Finds a picture by name regardless of letter case; nullptr when there is none.
+const PictureInfo* FindPicture(std::string_view name);
+
+// One picture on a strip, with its top-left corner.
+struct PlacedPicture {
+    const PictureInfo* picture;  // an entry of AllPictures()
+    int x, y;
+    std::string_view name() const { return picture->name; }
+    friend bool operator==(const PlacedPicture&, const PlacedPicture&) = default;
+};
+
+struct GlyphStripLayout {
+    std::vector<PlacedPicture> pictures;
+    int cursor = 1;  // where the next picture would go
+    friend bool operator==(const GlyphStripLayout&, const GlyphStripLayout&) = default;
+};
+
+// The height of every paint box and row.
+inline constexpr int kPaintBoxHeight = 38;
+
+// The digits of `value` in `base`, most significant first, each as the character
+// digit + 32 (0 is a blank); at least one character.
+std::string ToBaseDigits(int32_t value, int base);
+
+// The layouts of the four rows for a value 0..79999.
+GlyphStripLayout MayaStrip(int32_t value);
+GlyphStripLayout AssyrianStrip(int32_t value);
+GlyphStripLayout KoreanStrip(int32_t value);
+GlyphStripLayout HieraticStrip(int32_t value);
+
+}  // namespace numoral

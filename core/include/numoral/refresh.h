@@ -1,0 +1,46 @@
+// Numoral — what one change of the entry field computes.
+//
+// A change runs the Korean, Hieratic and Assyrian routines, each of which clears the
+// message label, skips an empty text, and for a value outside 0..79999 sets the long
+// range message instead of drawing; a text that is no number counts as 0 there. Then
+// the main refresh clears the label and validates: an empty text stops it silently; a
+// text that is no number is replaced by "0", which runs a complete change for "0"
+// nested inside it; a number out of range stops it with the short range message.
+// Otherwise it writes every other row, in table order.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numoral/glyph_text.h"
+#include "numoral/pictures.h"
+#include "numoral/rows.h"
+
+namespace numoral {
+
+enum class EntryState { Empty, NotANumber, OutOfRange, InRange };
+
+EntryState ClassifyEntry(std::string_view text);
+
+// What a row shows after a change: a text written, a strip drawn, or nothing new
+// (the row keeps what it showed before).
+struct RowValue {
+    std::optional<GlyphText> text;           // text panels and the Roman label
+    std::optional<GlyphStripLayout> strip;   // paint boxes
+};
+
+struct ChangeOutcome {
+    std::string shown;    // the field's text afterwards: "0" after a reset
+    std::string message;  // the message label, "" when empty
+    std::array<RowValue, kRowCount> rows;  // in the order of AllRows()
+};
+
+// The value a row computes for a validated entry (text in range).
+RowValue ComputeRow(const NumeralRow& row, const Entry& entry);
+
+// Everything a change of the entry field to `text` leaves behind.
+ChangeOutcome ComputeChange(std::string_view text);
+
+}  // namespace numoral

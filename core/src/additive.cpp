@@ -1,0 +1,133 @@
+// Numoral — additive rows.
+#include "numoral/additive.h"
+
+#include <array>
+
+namespace numoral {
+namespace {
+
+struct Sign {
+    int amount;
+    int code;
+};
+
+// Appends code `count` times.
+void Repeat(GlyphText& text, int count, int code) { text.append(count, GlyphCode(code)); }
+
+void RomanThreeDigits(std::string& numeral, int group) {
+    RomanGroup(numeral, group / 100, 'C', 'D', 'M');
+    RomanGroup(numeral, group / 10 % 10, 'X', 'L', 'C');
+    RomanGroup(numeral, group % 10, 'I', 'V', 'X');
+}
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void RomanGroup(std::string& numeral, int count, char one, char five, char ten) {
+    switch (count) {
+        case 4: numeral += {one, five}; break;
+        case 9: numeral += {one, ten}; break;
+        default:
+            if (count >= 5) numeral += five;
+            numeral.append(count % 5, one);
+    }
+}
+
+std::string RomanNumeral(int32_t value) {
+    std::string numeral;
+    if (value <= 4999) {
+        numeral.append(value / 1000, 'M');
+        RomanThreeDigits(numeral, value % 1000);
+    } else {
+        RomanThreeDigits(numeral, value / 1000);
+        numeral += "'M";
+        RomanThreeDigits(numeral, value % 1000);
+    }
+    return numeral;
+}
+
+GlyphText EgyptianNumeral(int32_t value) {
+    // Signs for 10000, 1000, 100, 10, 1: finger, lotus, coil, heel-bone, stroke.
+    constexpr std::array<Sign, 5> kSigns = {{{10000, 217}, {1000, 216}, {100, 215}, {10, 214}, {1, 213}}};
+    GlyphText text = " ";
+    for (const Sign& sign : kSigns) Repeat(text, value / sign.amount % 10, sign.code);
+    return text;
+}
+
+GlyphText AcrophonicNumeral(int32_t value) {
+    // Mu, Chi, Eta, Pi with Delta, Delta, Pi, Iota as "~", "}", "|", "{", "z", "y", "x".
+    constexpr std::array<Sign, 7> kSigns = {
+        {{10000, '~'}, {1000, '}'}, {100, '|'}, {50, '{'}, {10, 'z'}, {5, 'y'}, {1, 'x'}}};
+    GlyphText text = " ";
+    for (const Sign& sign : kSigns) {
+        Repeat(text, value / sign.amount, sign.code);
+        value %= sign.amount;
+    }
+    return text;
+}
+
+GlyphText AtticNumeral(int32_t value) {
+    // The powers of ten share their codes with Altgriechisch; the five-signs
+    // (the gamma-shaped Pi alone and with Delta, Eta, Chi, Mu) are codes of their own.
+    constexpr std::array<Sign, 10> kSigns = {{{50000, 222},
+                                              {10000, '~'},
+                                              {5000, 221},
+                                              {1000, '}'},
+                                              {500, 220},
+                                              {100, '|'},
+                                              {50, 219},
+                                              {10, 'z'},
+                                              {5, 218},
+                                              {1, 'x'}}};
+    GlyphText text = " ";
+    for (const Sign& sign : kSigns) {
+        Repeat(text, value / sign.amount, sign.code);
+        value %= sign.amount;
+    }
+    return text;
+}
+
+GlyphText OldHungarianNumeral(int32_t value) {
+    constexpr int kOne = 'z', kFive = '{', kTen = '|', kFifty = '}', kHundred = '~';
+    constexpr int kThousandsMark = 0xA0;
+    const auto appendBelowHundred = [](GlyphText& text, int n) {
+        Repeat(text, n / 50, kFifty);
+        Repeat(text, n % 50 / 10, kTen);
+        Repeat(text, n % 10 / 5, kFive);
+        Repeat(text, n % 5, kOne);
+    };
+    GlyphText text = " ";
+    if (const int thousands = value / 1000; thousands > 0) {
+        appendBelowHundred(text, thousands);
+        text += GlyphCode(kThousandsMark);
+    }
+    const int rest = value % 1000;
+    Repeat(text, rest / 100, kHundred);
+    appendBelowHundred(text, rest % 100);
+    return text;
+}
+
+GlyphText HimyariticNumeral(std::string_view digits) {
+    constexpr int kDelimiter = 195;
+    constexpr int kOne = 196, kFive = 201, kTen = 197, kFifty = 202;
+    // Sign of each place above the tens, which repeat without five-signs.
+    constexpr std::array<int, 3> kHigherPlaces = {198, 199, 200};
+    const auto placeValue = [&](size_t place) {
+        if (place >= digits.size()) return 0;
+        const char c = digits[digits.size() - 1 - place];
+        return IsDecimalDigit(c) ? c - '0' : 0;
+    };
+    GlyphText text = {' ', GlyphCode(kDelimiter)};
+    const int units = placeValue(0);
+    Repeat(text, units % 5, kOne);
+    Repeat(text, units / 5, kFive);
+    const int tens = placeValue(1);
+    Repeat(text, tens % 5, kTen);
+    Repeat(text, tens / 5, kFifty);
+    for (size_t place = 2; place < 5; ++place) Repeat(text, placeValue(place), kHigherPlaces[place - 2]);
+    text += GlyphCode(kDelimiter);
+    return text;
+}
+
+}  // namespace numoral

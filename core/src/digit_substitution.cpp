@@ -1,0 +1,94 @@
+// Numoral — digit-substitution rows.
+#include "numoral/digit_substitution.h"
+
+#include <array>
+#include <string_view>
+
+namespace numoral {
+namespace {
+
+constexpr char kBlank = ' ';
+
+// The code of one character under a run whose digit 0 is `firstCode`.
+constexpr char Substitute(char c, int firstCode) { return GlyphCode(CharCode(c) - '0' + firstCode); }
+
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One pattern per digit 0..9: '1' is a bar, '0' a gap.
+constexpr std::array<std::string_view, 10> kPostcodePatterns = {
+    "11100", "00111", "01011", "10011", "01101",
+    "10101", "11001", "01110", "10110", "11010",
+};
+constexpr char kPostcodeBar = 'j';
+
+// International Morse code of the digits 0..9: '.' a dot, '-' a dash.
+constexpr std::array<std::string_view, 10> kMorsePatterns = {
+    "-----", ".----", "..---", "...--", "....-",
+    ".....", "-....", "--...", "---..", "----.",
+};
+constexpr char kMorseDot = GlyphCode(0xB7);  // middle dot in the Morse row's font
+constexpr char kMorseDash = '-';
+
+}  // namespace
+
+GlyphText MapDigits(std::string_view digits, int firstCode) {
+    GlyphText text(1, kBlank);
+    for (char c : digits) text += Substitute(c, firstCode);
+    return text;
+}
+
+GlyphText MapDigitsReversed(std::string_view digits, int firstCode) {
+    GlyphText text(1, kBlank);
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) text += Substitute(*it, firstCode);
+    return text;
+}
+
+GlyphText GorwelionDigits(std::string_view digits) {
+    constexpr int kFirstDigit = 223;
+    constexpr int kOpening = 233;
+    constexpr int kClosing = 234;
+    GlyphText text = MapDigits(digits, kFirstDigit);
+    text.insert(1, 1, GlyphCode(kOpening));
+    text += GlyphCode(kClosing);
+    return text;
+}
+
+GlyphText LaoDigits(std::string_view digits) {
+    GlyphText text(1, kBlank);
+    for (char c : digits) {
+        const bool firstRun = c >= '0' && c <= '5';
+        text += Substitute(c, firstRun ? 121 : 243);
+    }
+    return text;
+}
+
+GlyphText FarsiDigits(std::string_view digits) {
+    GlyphText text(1, kBlank);
+    for (char c : digits) {
+        const bool sharedWithArabic = (c >= '0' && c <= '3') || (c >= '7' && c <= '9');
+        text += Substitute(c, sharedWithArabic ? 58 : 64);
+    }
+    return text;
+}
+
+GlyphText PostcodeBars(std::string_view digits) {
+    GlyphText text(1, kBlank);
+    for (char c : digits) {
+        if (!IsDecimalDigit(c)) continue;
+        for (char mark : kPostcodePatterns[c - '0']) text += mark == '1' ? kPostcodeBar : kBlank;
+    }
+    return text;
+}
+
+GlyphText MorseCode(std::string_view digits) {
+    GlyphText text(1, kBlank);
+    for (char c : digits) {
+        if (IsDecimalDigit(c)) {
+            for (char symbol : kMorsePatterns[c - '0']) text += symbol == '.' ? kMorseDot : kMorseDash;
+        }
+        text += kBlank;
+    }
+    return text;
+}
+
+}  // namespace numoral

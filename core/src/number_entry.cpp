@@ -1,0 +1,105 @@
+// Numoral — number syntax, spin steps and day counts.
+#include "numoral/number_entry.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace numoral {
+namespace {
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+    if (IsDecimalDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<int32_t> ParseDecimal(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    // -2147483648 is allowed, so the magnitude may reach 2^31.
+    const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+    int64_t magnitude = 0;
+    for (char c : text) {
+        if (!IsDecimalDigit(c)) return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) return std::nullopt;
+    }
+    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::optional<int32_t> ParseHex(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
+    uint32_t pattern = 0;
+    int significant = 0;
+    for (char c : digits) {
+        const int d = HexDigitValue(c);
+        if (d < 0) return std::nullopt;
+        if (significant == 0 && d == 0) continue;
+        if (++significant > 8) return std::nullopt;
+        pattern = pattern << 4 | static_cast<uint32_t>(d);
+    }
+    return static_cast<int32_t>(pattern);  // the bit pattern read as signed
+}
+
+size_t HexPrefixLength(std::string_view text) {
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return 1;
+    if (text.starts_with("0x") || text.starts_with("0X")) return 2;
+    return 0;
+}
+
+std::string Decimal(int64_t value) { return std::to_string(value); }
+
+}  // namespace
+
+bool InRange(int32_t value) { return value >= kMinValue && value <= kMaxValue; }
+
+std::string ShortRangeMessage() { return "Zahl muss > 0 und < " + Decimal(kRangeBound) + " sein"; }
+
+std::string LongRangeMessage() {
+    return "Zahl muss gr\xC3\xB6\xC3\x9F" "er 0 und kleiner " + Decimal(kRangeBound) + " sein";
+}
+
+std::optional<int32_t> ParseNumber(std::string_view text) {
+    const size_t firstNonBlank = text.find_first_not_of(' ');
+    if (firstNonBlank == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(firstNonBlank);
+    if (const size_t prefix = HexPrefixLength(text); prefix > 0) {
+        return ParseHex(text.substr(prefix));
+    }
+    return ParseDecimal(text);
+}
+
+int32_t ReadNumber(std::string_view text) { return ParseNumber(text).value_or(0); }
+
+std::string SpinUpText(std::string_view text) {
+    return Decimal(std::min<int64_t>(int64_t{ReadNumber(text)} + 1, kMaxValue));
+}
+
+std::string SpinDownText(std::string_view text) {
+    return Decimal(std::max<int64_t>(int64_t{ReadNumber(text)} - 1, kMinValue));
+}
+
+int64_t DayCount(int year, unsigned month, unsigned day) {
+    using namespace std::chrono;
+    constexpr sys_days kEpoch = 1899y / December / 30;
+    const sys_days date = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+    return (date - kEpoch).count();
+}
+
+int64_t TodayDayCount() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DayCount(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                    static_cast<unsigned>(local.tm_mday));
+}
+
+}  // namespace numoral

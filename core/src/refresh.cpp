@@ -1,0 +1,55 @@
+// Numoral — one change of the entry field.
+#include "numoral/refresh.h"
+
+#include "numoral/number_entry.h"
+
+namespace numoral {
+
+EntryState ClassifyEntry(std::string_view text) {
+    if (text.empty()) return EntryState::Empty;
+    const std::optional<int32_t> value = ParseNumber(text);
+    if (!value) return EntryState::NotANumber;
+    return InRange(*value) ? EntryState::InRange : EntryState::OutOfRange;
+}
+
+RowValue ComputeRow(const NumeralRow& row, const Entry& entry) {
+    if (row.strip != nullptr) return {std::nullopt, row.strip(entry.value)};
+    return {row.text(entry), std::nullopt};
+}
+
+ChangeOutcome ComputeChange(std::string_view text) {
+    ChangeOutcome outcome{std::string(text), {}, {}};
+    const auto rows = AllRows();
+
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].drawnBy != DrawnBy::OwnRoutine) continue;
+        outcome.message.clear();
+        const int32_t value = ReadNumber(text);
+        if (text.empty()) continue;
+        if (!InRange(value)) {
+            outcome.message = LongRangeMessage();
+            continue;
+        }
+        outcome.rows[i].strip = rows[i].strip(value);
+    }
+
+    outcome.message.clear();
+    switch (ClassifyEntry(text)) {
+        case EntryState::Empty: return outcome;
+        case EntryState::OutOfRange: outcome.message = ShortRangeMessage(); return outcome;
+        case EntryState::NotANumber:
+            // The field is set to "0": a complete change for "0" runs at once, and then
+            // this refresh goes on with "0", writing the same values again.
+            outcome = ComputeChange("0");
+            break;
+        case EntryState::InRange: break;
+    }
+
+    const Entry entry{outcome.shown, ReadNumber(outcome.shown)};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].drawnBy == DrawnBy::MainRefresh) outcome.rows[i] = ComputeRow(rows[i], entry);
+    }
+    return outcome;
+}
+
+}  // namespace numoral

@@ -1,0 +1,153 @@
+// Numoral — the row table.
+#include "numoral/rows.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "numoral/additive.h"
+#include "numoral/alphabetic.h"
+#include "numoral/digit_substitution.h"
+#include "numoral/multiplicative.h"
+#include "numoral/positional.h"
+
+namespace numoral {
+namespace {
+
+using enum Column;
+using enum ValueKind;
+using enum FontFace;
+using enum DrawnBy;
+
+// Rules shared by many rows, parameterised by the row's codes.
+template <int First>
+GlyphText Digits(const Entry& e) { return MapDigits(e.digits, First); }
+
+template <int First, int Base>
+GlyphText Places(const Entry& e) { return "  " + PositionalGlyphs(e.value, First, Base); }
+
+template <GlyphText (*Numeral)(int32_t)>
+GlyphText OfValue(const Entry& e) { return Numeral(e.value); }
+
+template <GlyphText (*Numeral)(std::string_view)>
+GlyphText OfDigits(const Entry& e) { return Numeral(e.digits); }
+
+// A text panel, or the Roman label.
+constexpr NumeralRow Text(std::string_view control, std::string_view caption, int page, Column column, int top,
+                          FontFace font, int height, bool bold, TextRule rule) {
+    return {control, caption, page,  column,      top,     control == "l2" ? Label : TextPanel,
+            font,    height,  bold,  MainRefresh, rule,    nullptr,
+            {0, 0}};
+}
+
+constexpr NumeralRow Picture(std::string_view control, std::string_view caption, int page, Column column, int top,
+                             DrawnBy drawnBy, StripRule rule, Point offset) {
+    return {control, caption, page, column, top, PaintBox, None, 0, false, drawnBy, nullptr, rule, offset};
+}
+
+// In the order one change of the entry field writes the rows. Columns: control,
+// caption, page, column, top; then font, character height, bold and the rule (text
+// rows), or who draws it, the rule and the strip's offset (picture rows).
+constexpr std::array<NumeralRow, kRowCount> kRows = {{
+    // Picture rows with checks of their own, drawn before the main refresh.
+    Picture("PB2", "Koreanisch", 1, Right, 76, OwnRoutine, KoreanStrip, {8, 3}),
+    Picture("PB1", "Hieratisch", 2, Left, 380, OwnRoutine, HieraticStrip, {8, 3}),
+    Picture("PB9", "Assyrisch", 1, Left, 152, OwnRoutine, AssyrianStrip, {8, 2}),
+
+    // The main refresh, after its validation.
+    Text("l2", "R\xC3\xB6misch", 1, Right, 304, Verdana, 27, false, OfValue<RomanNumeral>),
+    Text("P36", "Amharisch", 1, Left, 38, Glyfob, 29, false, OfValue<EthiopicNumeral>),
+    Text("P27", "Sanskrit", 1, Right, 342, Glyfob, 27, false, OfValue<AryabhataNumeral>),
+    Text("P40", "Armenisch", 1, Left, 114, Glyfob, 27, false, OfValue<ArmenianNumeral>),
+    Text("P6", "Arabisch", 1, Left, 76, Glyfo, 27, false, Digits<58>),
+    Text("P60", "Bengali", 1, Left, 228, Glyfo, 27, false, Digits<71>),
+    Text("P63", "Hindi", 1, Left, 494, Glyfo, 27, false, Digits<81>),
+    Text("P26", "Fingerzahlen", 1, Left, 342, Glyfoc, 48, true, Digits<245>),
+    Text("P7", "Semaphor", 1, Right, 380, Glyfoc, 45, false, Digits<131>),
+    Text("P72", "N'Ko", 1, Right, 266, Glyfob, 40, false,
+         [](const Entry& e) { return MapDigitsReversed(e.digits, 110); }),
+    Text("P34", "Braille", 1, Left, 266, Glyfob, 32, false, Digits<243>),
+    Text("P33", "Brahmi", 2, Left, 38, Glyfob, 27, true, Digits<48>),
+    Text("P71", "Tibetisch", 1, Right, 418, Glyfod, 24, false, Digits<223>),
+    Text("P29", "Z\xC3\xA4hlstabzahlen", 1, Right, 494, Glyfod, 27, false, Digits<233>),
+    Text("P67", "Postcode", 2, Right, 228, Glyfoc, 27, false, OfDigits<PostcodeBars>),
+    Text("P37", "Altgriechisch", 1, FullWidth, 0, Glyfob, 27, false, OfValue<AcrophonicNumeral>),
+    Text("P39", "Himyarisch", 1, Left, 456, Glyfob, 28, false, OfDigits<HimyariticNumeral>),
+    Text("P28", "\xC3\x84gyptisch", 1, Left, 0, Glyfob, 29, false, OfValue<EgyptianNumeral>),
+    Text("P38", "Attisch", 1, Left, 190, Glyfob, 27, false, OfValue<AtticNumeral>),
+    Text("P66", "Laotisch", 2, Right, 0, Glyfo, 27, false, OfDigits<LaoDigits>),
+    Text("P61", "Farsi", 1, Left, 304, Glyfo, 27, false, OfDigits<FarsiDigits>),
+    Text("P42", "Kanji", 1, Right, 38, Glyfob, 27, false,
+         [](const Entry& e) { return MultiplicativeNumeral(e.value, kKanjiSigns); }),
+    Picture("PB7", "Maya", 1, Right, 152, MainRefresh, MayaStrip, {8, 8}),
+    Text("P64", "Ionisch", 1, Right, 0, Glyfo, 27, false, OfValue<IonicNumeral>),
+    Text("P62", "Hebr\xC3\xA4isch", 1, Left, 418, Glyfo, 27, false, OfValue<HebrewNumeral>),
+    Text("P9", "Oxidilogi", 2, Right, 152, Glyfoc, 27, false, OfValue<OxidilogiDigits>),
+    Text("P8", "Ath-Seikai", 2, Left, 0, Glyfoc, 27, false, Digits<108>),
+    Text("P73", "Khmer", 2, Left, 532, Glyfob, 24, false, Digits<203>),
+    Text("P19", "Narn", 2, Right, 76, Glyfoc, 29, false, Digits<235>),
+    Text("P10", "Futurama", 2, Left, 304, Glyfoc, 27, false, Digits<197>),
+    Text("P20", "Stargate-Antik", 2, Right, 342, Glyfoc, 27, false, Digits<213>),
+    Text("P65", "Kannada", 2, Left, 418, Glyfo, 27, false, Digits<91>),
+    Text("P69", "Tamil", 2, Right, 418, Glyfo, 27, false, Digits<160>),
+    Text("P70", "Thai", 2, Right, 494, Glyfo, 27, false, Digits<111>),
+    Text("P18", "Gorwelion", 2, Left, 342, Glyfoc, 27, false, OfDigits<GorwelionDigits>),
+    Text("P30", "Klingon", 2, Left, 494, Glyfod, 27, false, Digits<243>),
+    Text("P68", "Osmanya", 2, Right, 114, Glyfoc, 29, false, Digits<48>),
+    Text("P35", "Dancing Men", 2, Left, 76, Glyfod, 37, true, Digits<111>),
+    Text("P24", "Kayah", 2, Left, 456, Glyfod, 28, false, Digits<161>),
+    Text("P12", "Mong", 2, Right, 38, Glyfod, 31, false, Digits<71>),
+    Text("P57", "SpaceKees", 2, Right, 304, Glyfo, 27, false, Digits<229>),
+    Text("P21", "Tenctonese", 2, Right, 456, Glyfoc, 29, false, Digits<85>),
+    Text("P17", "Zentlardy", 2, Right, 532, Glyfoc, 28, false, Digits<95>),
+    Text("P31", "D'Ni", 2, Left, 152, Glyfoc, 24, false, Places<171, 25>),
+    Text("P48", "Four Line", 2, Left, 266, Glyfod, 27, false, Places<171, 16>),
+    Text("P49", "Ecclemony", 2, Left, 228, Glyfod, 20, false, Places<187, 16>),
+    Text("P23", "Diamond", 2, Left, 114, Glyfod, 21, false, Places<207, 16>),
+    Text("P45", "Quadnary", 2, Right, 266, Glyfod, 20, false, Places<203, 4>),
+    Text("P13", "Dualcode", 2, Left, 190, Glyfoc, 28, false,
+         [](const Entry& e) { return " " + PositionalGlyphs(e.value, 105, 2); }),
+    Text("P4", "P\xC3\xA9krif", 2, Right, 190, Glyfod, 27, false,
+         [](const Entry& e) { return "  (" + PositionalGlyphs(e.value, 48, 12) + ")"; }),
+    Text("P22", "Maya-Hierogl.", 1, Right, 190, Glyfoc, 35, false, OfValue<MayaHieroglyphs>),
+    Text("P53", "Ungar.Runen", 1, Right, 456, Glyfod, 27, false, OfValue<OldHungarianNumeral>),
+    Text("P14", "Mandschu", 1, Right, 114, Glyfod, 28, true, OfValue<ManchuNumeral>),
+    Text("P41", "Gotisch", 1, Left, 380, Glyfoc, 27, false, OfValue<GothicNumeral>),
+    Text("P25", "Suzhou", 2, Right, 380, Glyfod, 24, false,
+         [](const Entry& e) { return MultiplicativeNumeral(e.value, kSuzhouSigns); }),
+    Text("P15", "Morsecode", 1, Right, 228, Symbol, 19, false, OfDigits<MorseCode>),
+}};
+
+constexpr auto WindowPosition(const NumeralRow* row) { return std::tuple(row->page, row->column, row->top); }
+
+constexpr std::array<const NumeralRow*, kRowCount> kWindowOrder = [] {
+    std::array<const NumeralRow*, kRowCount> order{};
+    std::ranges::transform(kRows, order.begin(), [](const NumeralRow& row) { return &row; });
+    std::ranges::sort(order, {}, WindowPosition);
+    return order;
+}();
+
+}  // namespace
+
+std::span<const NumeralRow, kRowCount> AllRows() { return kRows; }
+
+std::span<const NumeralRow* const, kRowCount> RowsInWindowOrder() { return kWindowOrder; }
+
+const NumeralRow* FindRow(std::string_view control) {
+    const auto it = std::ranges::find(kRows, control, &NumeralRow::control);
+    return it == kRows.end() ? nullptr : &*it;
+}
+
+ColumnGeometry GeometryOf(int page, Column column) {
+    constexpr int kPageWidth = 1104;
+    constexpr int kSplit = 548;  // where the right column begins
+    // Page 1 keeps its first 38 px for the full-width row.
+    const int y = page == 1 && column != FullWidth ? kRowHeight : 0;
+    switch (column) {
+        case FullWidth: return {0, 0, kPageWidth, kPageWidth - kCaptionWidth};
+        case Left: return {0, y, kSplit, kSplit - kCaptionWidth};
+        case Right: return {kSplit, y, kPageWidth - kSplit, kPageWidth - kSplit - kCaptionWidth};
+    }
+    return {};
+}
+
+}  // namespace numoral

@@ -1,0 +1,135 @@
+// Numoral tests — `numoral-cli` run as a separate program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+};
+
+// Runs the tool through the shell; `input`, when given, is piped to it.
+CliRun RunCli(const std::string& arguments, const std::string& input = {}) {
+    std::string command = NUMORAL_CLI " " + arguments;
+    std::string inputFile;
+    if (!input.empty()) {
+        inputFile = testing::TempDir() + "numoral-cli-input.txt";
+        std::ofstream(inputFile, std::ios::binary) << input;
+        command += " < '" + inputFile + "'";
+    } else {
+        command += " < /dev/null";
+    }
+    command += " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, {}};
+    std::string out;
+    char buffer[1 << 16];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::vector<json> Lines(const std::string& out) {
+    std::vector<json> lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(json::parse(line));
+    return lines;
+}
+
+TEST(Cli, CodesOfOneText) {
+    const CliRun run = RunCli("--codes 1987");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const json& line = lines[0];
+    EXPECT_EQ(line["text"], "1987");
+    EXPECT_EQ(line["shown"], "1987");
+    EXPECT_EQ(line["message"], "");
+    EXPECT_EQ(line["rows"].size(), 59u);
+    EXPECT_EQ(line["rows"]["P6"], json({32, 59, 67, 66, 65}));
+    EXPECT_EQ(line["rows"]["l2"], "MCMLXXXVII");
+    EXPECT_EQ(line["rows"]["PB7"], json::parse(R"({"pictures": [["ma5", 1, 0], ["ma9", 13, 0], ["ma7", 32, 0]], "cursor": 51})"));
+    EXPECT_EQ(line["rows"]["PB1"]["pictures"][0], json({"h1000", 1, 4}));
+}
+
+TEST(Cli, ResetOutOfRangeAndEmpty) {
+    const CliRun run = RunCli("--codes -- abc -1 ''");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["text"], "abc");
+    EXPECT_EQ(lines[0]["shown"], "0");
+    EXPECT_EQ(lines[0]["rows"]["l2"], "");
+    EXPECT_EQ(lines[0]["rows"]["PB2"], json::parse(R"({"pictures": [], "cursor": 1})"));
+
+    EXPECT_EQ(lines[1]["shown"], "-1");
+    EXPECT_EQ(lines[1]["message"], "Zahl muss > 0 und < 80000 sein");
+    for (const auto& [control, value] : lines[1]["rows"].items()) EXPECT_TRUE(value.is_null()) << control;
+
+    EXPECT_EQ(lines[2]["text"], "");
+    EXPECT_EQ(lines[2]["message"], "");
+    for (const auto& [control, value] : lines[2]["rows"].items()) EXPECT_TRUE(value.is_null()) << control;
+}
+
+TEST(Cli, CodeZeroIsKept) {
+    const auto lines = Lines(RunCli("--codes '$E'").out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["rows"]["P19"], json({32, 223, 0}));
+}
+
+TEST(Cli, ReadsOneTextPerLineFromStandardInput) {
+    const CliRun run = RunCli("--codes", "7\n\n 12\r\n$1F");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["rows"]["l2"], "VII");
+    EXPECT_EQ(lines[1]["text"], "");
+    EXPECT_EQ(lines[2]["text"], " 12");
+    EXPECT_EQ(lines[2]["rows"]["P6"], json({32, 42, 59, 60}));
+    EXPECT_EQ(lines[3]["rows"]["l2"], "XXXI");
+}
+
+TEST(Cli, AllValuesInOneProcess) {
+    std::string input;
+    for (int v = 0; v <= 79999; ++v) input += std::to_string(v) + "\n";
+    const CliRun run = RunCli("--codes", input);
+    ASSERT_EQ(run.exitCode, 0);
+    std::istringstream stream(run.out);
+    int v = 0;
+    for (std::string line; std::getline(stream, line); ++v) {
+        if (v % 4999 != 0) continue;  // parse a sample; count them all
+        const json parsed = json::parse(line);
+        EXPECT_EQ(parsed["text"], std::to_string(v));
+        EXPECT_EQ(parsed["message"], "");
+    }
+    EXPECT_EQ(v, 80000);
+}
+
+TEST(Cli, UnicodeMessageAndInvalidBytes) {
+    const auto lines = Lines(RunCli("--codes", "\xff\n").out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["text"], "\xEF\xBF\xBD");  // shown as U+FFFD
+    EXPECT_EQ(lines[0]["shown"], "0");
+}
+
+TEST(Cli, UsageErrorsExitWithTwo) {
+    EXPECT_EQ(RunCli("").exitCode, 2);
+    EXPECT_EQ(RunCli("--codes -1").exitCode, 2);
+    EXPECT_EQ(RunCli("--bogus").exitCode, 2);
+    EXPECT_EQ(RunCli("-- --codes").exitCode, 2);
+    const CliRun help = RunCli("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--codes"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Numoral tests — where the picture rows place their pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "numoral/pictures.h"
+#include "test_support.h"
+
+namespace numoral {
+namespace {
+
+// A picture by name and its top-left corner on the strip.
+using Placed = std::tuple<std::string_view, int, int>;
+
+struct StripCase {
+    std::string_view row;
+    int32_t value;
+    std::vector<Placed> pictures;
+    int cursor;
+};
+
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.row << " " << c.value; }
+
+GlyphStripLayout LayoutOf(std::string_view row, int32_t value) {
+    if (row == "Maya") return MayaStrip(value);
+    if (row == "Assyrian") return AssyrianStrip(value);
+    if (row == "Korean") return KoreanStrip(value);
+    return HieraticStrip(value);
+}
+
+class StripLayouts : public testing::TestWithParam<StripCase> {};
+
+TEST_P(StripLayouts, PlacesEveryPicture) {
+    const GlyphStripLayout layout = LayoutOf(GetParam().row, GetParam().value);
+    std::vector<Placed> pictures;
+    for (const PlacedPicture& p : layout.pictures) pictures.emplace_back(p.name(), p.x, p.y);
+    EXPECT_EQ(pictures, GetParam().pictures);
+    EXPECT_EQ(layout.cursor, GetParam().cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, StripLayouts,
+    testing::Values(
+        StripCase{"Maya", 0, {{"ma0", 1, 0}, {"ma0", 27, 0}, {"ma0", 53, 0}}, 79},
+        StripCase{"Maya", 5, {{"ma0", 1, 0}, {"ma0", 27, 0}, {"ma5", 53, 0}}, 65},
+        StripCase{"Maya", 19, {{"ma0", 1, 0}, {"ma0", 27, 0}, {"ma9", 53, 0}, {"ma10", 66, 0}}, 84},
+        StripCase{"Maya", 20, {{"ma0", 1, 0}, {"ma1", 27, 0}, {"ma0", 40, 0}}, 66},
+        StripCase{"Maya", 359, {{"ma0", 1, 0}, {"ma7", 27, 0}, {"ma10", 40, 0}, {"ma9", 58, 0}, {"ma10", 71, 0}}, 89},
+        StripCase{"Maya", 360, {{"ma1", 1, 0}, {"ma0", 14, 0}, {"ma0", 40, 0}}, 66},
+        StripCase{"Maya", 1987, {{"ma5", 1, 0}, {"ma9", 13, 0}, {"ma7", 32, 0}}, 51},
+        StripCase{"Maya", 7200, {{"ma1", 1, 0}, {"ma0", 14, 0}, {"ma0", 40, 0}, {"ma0", 66, 0}}, 92},
+        StripCase{"Maya", 79999,
+                  {{"ma1", 1, 0}, {"ma10", 8, 0}, {"ma2", 26, 0}, {"ma3", 39, 0}, {"ma9", 52, 0}, {"ma10", 65, 0}}, 83},
+        StripCase{"Assyrian", 0, {{"ass0", 9, 0}}, 23}, StripCase{"Assyrian", 7, {{"ass7", 9, 0}}, 45},
+        StripCase{"Assyrian", 59,
+                  {{"ass10", 9, 0}, {"ass10", 22, 0}, {"ass10", 35, 0}, {"ass10", 48, 0}, {"ass10", 61, 0}, {"ass9", 74, 0}},
+                  111},
+        StripCase{"Assyrian", 60, {{"ass1", 5, 0}, {"ass0", 22, 0}}, 36},
+        StripCase{"Assyrian", 600, {{"ass10", 5, 0}, {"ass0", 18, 0}, {"ass0", 36, 0}}, 50},
+        StripCase{"Assyrian", 1987, {{"ass10", 5, 0}, {"ass10", 18, 0}, {"ass10", 31, 0}, {"ass3", 44, 0}, {"ass7", 85, 0}},
+                  121},
+        StripCase{"Assyrian", 3600, {{"ass1", 1, 0}, {"ass0", 18, 0}, {"ass0", 36, 0}}, 50},
+        StripCase{"Assyrian", 36000, {{"ass10", 1, 0}, {"ass0", 18, 0}, {"ass0", 36, 0}}, 50},
+        StripCase{"Assyrian", 79999,
+                  {{"ass10", 1, 0}, {"ass10", 14, 0}, {"ass2", 27, 0}, {"ass10", 56, 0}, {"ass3", 69, 0},
+                   {"ass10", 110, 0}, {"ass9", 123, 0}},
+                  160},
+        StripCase{"Korean", 0, {}, 1}, StripCase{"Korean", 1, {{"korea0", 1, 0}}, 25},
+        StripCase{"Korean", 10, {{"korea9", 1, 0}}, 25},
+        StripCase{"Korean", 11, {{"korea9", 1, 0}, {"korea0", 25, 0}}, 49},
+        StripCase{"Korean", 20, {{"korea1", 1, 0}, {"korea9", 25, 0}}, 49},
+        StripCase{"Korean", 10000, {{"korea12", 1, 0}}, 27},
+        StripCase{"Korean", 1987,
+                  {{"korea11", 1, 0}, {"korea8", 25, 0}, {"korea10", 51, 0}, {"korea7", 75, 0}, {"korea9", 101, 0},
+                   {"korea6", 125, 0}},
+                  149},
+        StripCase{"Korean", 79999,
+                  {{"korea6", 1, 0}, {"korea12", 25, 0}, {"korea8", 51, 0}, {"korea11", 77, 0}, {"korea8", 101, 0},
+                   {"korea10", 127, 0}, {"korea8", 151, 0}, {"korea9", 177, 0}, {"korea8", 201, 0}},
+                  227},
+        StripCase{"Hieratic", 0, {}, 1}, StripCase{"Hieratic", 5, {{"h5", 1, 11}}, 17},
+        StripCase{"Hieratic", 305, {{"h300", 1, 10}, {"h5", 39, 11}}, 55},
+        StripCase{"Hieratic", 1987, {{"h1000", 1, 4}, {"h900", 23, 9}, {"h80", 67, 7}, {"h7", 98, 13}}, 123},
+        StripCase{"Hieratic", 10000, {{"h1", 1, 11}, {"h10000", 5, 4}}, 36},
+        StripCase{"Hieratic", 79999,
+                  {{"h7", 1, 13}, {"h10000", 26, 4}, {"h9000", 57, 2}, {"h900", 91, 9}, {"h90", 135, 10}, {"h9", 166, 7}},
+                  194}),
+    [](const auto& info) { return std::string(info.param.row) + std::to_string(info.param.value); });
+
+struct StripBounds {
+    std::string_view row;
+    size_t mostPictures;
+    int furthestCursor;
+};
+
+class StripsOverAllValues : public testing::TestWithParam<StripBounds> {};
+
+// Every name exists, no strip runs past its bound, and the bounds are reached.
+TEST_P(StripsOverAllValues, StayWithinTheirBounds) {
+    size_t mostPictures = 0;
+    int furthestCursor = 0;
+    for (int32_t v = 0; v <= 79999; ++v) {
+        const GlyphStripLayout layout = LayoutOf(GetParam().row, v);
+        for (const PlacedPicture& p : layout.pictures) ASSERT_EQ(FindPicture(p.name()), p.picture) << p.name();
+        mostPictures = std::max(mostPictures, layout.pictures.size());
+        furthestCursor = std::max(furthestCursor, layout.cursor);
+    }
+    EXPECT_EQ(mostPictures, GetParam().mostPictures);
+    EXPECT_EQ(furthestCursor, GetParam().furthestCursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StripsOverAllValues,
+                         testing::Values(StripBounds{"Maya", 7, 114}, StripBounds{"Assyrian", 15, 278},
+                                         StripBounds{"Korean", 9, 229}, StripBounds{"Hieratic", 6, 210}),
+                         [](const auto& info) { return std::string(info.param.row); });
+
+TEST(StripsOverAllValues, BoundsAreReachedWhereTheExamplesSay) {
+    EXPECT_EQ(MayaStrip(11 * 7200 + 16 * 20 + 16).cursor, 114);    // places 11, 0, 16, 16
+    EXPECT_EQ(MayaStrip(1 * 7200 + 11 * 360 + 11 * 20 + 11).pictures.size(), 7u);
+    EXPECT_EQ(AssyrianStrip(21 * 3600 + 50 * 60 + 50).pictures.size(), 15u);
+    EXPECT_EQ(KoreanStrip(33333).cursor, 229);
+    EXPECT_EQ(HieraticStrip(75969).cursor, 210);
+}
+
+TEST(Pictures, SeventyTwoWithTheirSizes) {
+    EXPECT_EQ(AllPictures().size(), 72u);
+    const PictureInfo* korea12 = FindPicture("KOREA12");
+    ASSERT_NE(korea12, nullptr);
+    EXPECT_EQ(korea12->width, 26);
+    EXPECT_EQ(korea12->height, 26);
+    const PictureInfo* ma1 = FindPicture("ma1");
+    ASSERT_NE(ma1, nullptr);
+    EXPECT_EQ(ma1->width, 5);
+    EXPECT_EQ(ma1->height, 5);
+}
+
+TEST(Pictures, FoundRegardlessOfLetterCase) {
+    for (std::string_view name : {"ma0", "MA0", "Ma0", "mA0"}) {
+        const PictureInfo* found = FindPicture(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(found->name, "ma0");
+    }
+    EXPECT_EQ(FindPicture("ma11"), nullptr);
+    EXPECT_EQ(FindPicture("ma"), nullptr);
+    EXPECT_EQ(FindPicture(""), nullptr);
+}
+
+TEST(ToBaseDigits, CharactersFromBlankUpward) {
+    EXPECT_EQ(ToBaseDigits(0, 20), " ");
+    EXPECT_EQ(ToBaseDigits(19, 20), "3");  // code 51
+    EXPECT_EQ(ToBaseDigits(20, 20), "! ");
+    EXPECT_EQ(ToBaseDigits(222, 20), "+\"");  // 11, 2
+}
+
+}  // namespace
+}  // namespace numoral

@@ -1,0 +1,173 @@
+// Numoral tests — the row table, checked cell by cell against the window layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "numoral/rows.h"
+
+namespace numoral {
+namespace {
+
+std::string_view ColumnName(Column c) {
+    switch (c) {
+        case Column::FullWidth: return "full";
+        case Column::Left: return "left";
+        case Column::Right: return "right";
+    }
+    return "?";
+}
+
+std::string_view FontName(FontFace f) {
+    switch (f) {
+        case FontFace::None: return "-";
+        case FontFace::Glyfo: return "Glyfo";
+        case FontFace::Glyfob: return "Glyfob";
+        case FontFace::Glyfoc: return "Glyfoc";
+        case FontFace::Glyfod: return "Glyfod";
+        case FontFace::Symbol: return "Symbol";
+        case FontFace::Verdana: return "Verdana";
+    }
+    return "?";
+}
+
+std::string_view KindName(ValueKind k) {
+    switch (k) {
+        case ValueKind::TextPanel: return "text";
+        case ValueKind::Label: return "label";
+        case ValueKind::PaintBox: return "paint";
+    }
+    return "?";
+}
+
+std::string Describe(const NumeralRow& row) {
+    std::ostringstream line;
+    line << row.page << " " << ColumnName(row.column) << " " << row.top << " " << row.caption << " " << row.control
+         << " " << KindName(row.kind) << " " << FontName(row.font) << " " << row.fontHeight << (row.bold ? " bold" : "");
+    return line.str();
+}
+
+// Page, column, top, caption, control, kind, font, height, bold: one line per row.
+constexpr std::string_view kLayout[kRowCount] = {
+    "1 full 0 Altgriechisch P37 text Glyfob 27",
+    "1 left 0 \u00c4gyptisch P28 text Glyfob 29",
+    "1 left 38 Amharisch P36 text Glyfob 29",
+    "1 left 76 Arabisch P6 text Glyfo 27",
+    "1 left 114 Armenisch P40 text Glyfob 27",
+    "1 left 152 Assyrisch PB9 paint - 0",
+    "1 left 190 Attisch P38 text Glyfob 27",
+    "1 left 228 Bengali P60 text Glyfo 27",
+    "1 left 266 Braille P34 text Glyfob 32",
+    "1 left 304 Farsi P61 text Glyfo 27",
+    "1 left 342 Fingerzahlen P26 text Glyfoc 48 bold",
+    "1 left 380 Gotisch P41 text Glyfoc 27",
+    "1 left 418 Hebr\u00e4isch P62 text Glyfo 27",
+    "1 left 456 Himyarisch P39 text Glyfob 28",
+    "1 left 494 Hindi P63 text Glyfo 27",
+    "1 right 0 Ionisch P64 text Glyfo 27",
+    "1 right 38 Kanji P42 text Glyfob 27",
+    "1 right 76 Koreanisch PB2 paint - 0",
+    "1 right 114 Mandschu P14 text Glyfod 28 bold",
+    "1 right 152 Maya PB7 paint - 0",
+    "1 right 190 Maya-Hierogl. P22 text Glyfoc 35",
+    "1 right 228 Morsecode P15 text Symbol 19",
+    "1 right 266 N'Ko P72 text Glyfob 40",
+    "1 right 304 R\u00f6misch l2 label Verdana 27",
+    "1 right 342 Sanskrit P27 text Glyfob 27",
+    "1 right 380 Semaphor P7 text Glyfoc 45",
+    "1 right 418 Tibetisch P71 text Glyfod 24",
+    "1 right 456 Ungar.Runen P53 text Glyfod 27",
+    "1 right 494 Z\u00e4hlstabzahlen P29 text Glyfod 27",
+    "2 left 0 Ath-Seikai P8 text Glyfoc 27",
+    "2 left 38 Brahmi P33 text Glyfob 27 bold",
+    "2 left 76 Dancing Men P35 text Glyfod 37 bold",
+    "2 left 114 Diamond P23 text Glyfod 21",
+    "2 left 152 D'Ni P31 text Glyfoc 24",
+    "2 left 190 Dualcode P13 text Glyfoc 28",
+    "2 left 228 Ecclemony P49 text Glyfod 20",
+    "2 left 266 Four Line P48 text Glyfod 27",
+    "2 left 304 Futurama P10 text Glyfoc 27",
+    "2 left 342 Gorwelion P18 text Glyfoc 27",
+    "2 left 380 Hieratisch PB1 paint - 0",
+    "2 left 418 Kannada P65 text Glyfo 27",
+    "2 left 456 Kayah P24 text Glyfod 28",
+    "2 left 494 Klingon P30 text Glyfod 27",
+    "2 left 532 Khmer P73 text Glyfob 24",
+    "2 right 0 Laotisch P66 text Glyfo 27",
+    "2 right 38 Mong P12 text Glyfod 31",
+    "2 right 76 Narn P19 text Glyfoc 29",
+    "2 right 114 Osmanya P68 text Glyfoc 29",
+    "2 right 152 Oxidilogi P9 text Glyfoc 27",
+    "2 right 190 P\u00e9krif P4 text Glyfod 27",
+    "2 right 228 Postcode P67 text Glyfoc 27",
+    "2 right 266 Quadnary P45 text Glyfod 20",
+    "2 right 304 SpaceKees P57 text Glyfo 27",
+    "2 right 342 Stargate-Antik P20 text Glyfoc 27",
+    "2 right 380 Suzhou P25 text Glyfod 24",
+    "2 right 418 Tamil P69 text Glyfo 27",
+    "2 right 456 Tenctonese P21 text Glyfoc 29",
+    "2 right 494 Thai P70 text Glyfo 27",
+    "2 right 532 Zentlardy P17 text Glyfoc 28",
+};
+
+TEST(RowTable, MatchesTheWindowLayoutCellByCell) {
+    const auto rows = RowsInWindowOrder();
+    for (size_t i = 0; i < kRowCount; ++i) EXPECT_EQ(Describe(*rows[i]), kLayout[i]) << "row " << i;
+}
+
+// The order in which one change writes the rows: the three picture routines, then the
+// main refresh in its fixed order.
+TEST(RowTable, ListedInTheOrderOfAChange) {
+    const std::vector<std::string_view> expected = {
+        "PB2", "PB1", "PB9", "l2",  "P36", "P27", "P40", "P6",  "P60", "P63", "P26", "P7",  "P72", "P34", "P33",
+        "P71", "P29", "P67", "P37", "P39", "P28", "P38", "P66", "P61", "P42", "PB7", "P64", "P62", "P9",  "P8",
+        "P73", "P19", "P10", "P20", "P65", "P69", "P70", "P18", "P30", "P68", "P35", "P24", "P12", "P57", "P21",
+        "P17", "P31", "P48", "P49", "P23", "P45", "P13", "P4",  "P22", "P53", "P14", "P41", "P25", "P15"};
+    std::vector<std::string_view> actual;
+    for (const NumeralRow& row : AllRows()) actual.push_back(row.control);
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(RowTable, EveryRowHasTheRuleOfItsKind) {
+    for (const NumeralRow& row : AllRows()) {
+        const bool paintBox = row.kind == ValueKind::PaintBox;
+        EXPECT_EQ(row.strip != nullptr, paintBox) << row.control;
+        EXPECT_EQ(row.text != nullptr, !paintBox) << row.control;
+        EXPECT_EQ(row.drawnBy == DrawnBy::OwnRoutine, paintBox && row.control != "PB7") << row.control;
+    }
+    EXPECT_EQ(FindRow("P99"), nullptr);
+    ASSERT_NE(FindRow("P36"), nullptr);
+    EXPECT_EQ(FindRow("P36")->caption, "Amharisch");
+}
+
+TEST(RowTable, ColumnsStackWithoutGapsAndFitTheirPage) {
+    std::map<std::pair<int, Column>, std::vector<int>> tops;
+    for (const NumeralRow* row : RowsInWindowOrder()) tops[{row->page, row->column}].push_back(row->top);
+    for (const auto& [column, columnTops] : tops) {
+        for (size_t i = 0; i < columnTops.size(); ++i) EXPECT_EQ(columnTops[i], static_cast<int>(i) * kRowHeight);
+        const ColumnGeometry g = GeometryOf(column.first, column.second);
+        EXPECT_LE(g.y + static_cast<int>(columnTops.size()) * kRowHeight, 587);
+        EXPECT_EQ(g.valueWidth, g.width - kCaptionWidth);
+    }
+    EXPECT_EQ(GeometryOf(1, Column::FullWidth).valueWidth, 1004);
+    EXPECT_EQ(GeometryOf(1, Column::Left).valueWidth, 448);
+    EXPECT_EQ(GeometryOf(1, Column::Right).valueWidth, 456);
+    EXPECT_EQ(GeometryOf(1, Column::Right).y, 38);
+    EXPECT_EQ(GeometryOf(2, Column::Right).y, 0);
+    EXPECT_EQ(GeometryOf(2, Column::Right).x, 548);
+}
+
+TEST(RowTable, StripOffsetsOfThePictureRows) {
+    const std::map<std::string_view, std::pair<int, int>> offsets = {
+        {"PB7", {8, 8}}, {"PB9", {8, 2}}, {"PB2", {8, 3}}, {"PB1", {8, 3}}};
+    for (const auto& [control, offset] : offsets) {
+        const NumeralRow* row = FindRow(control);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(std::pair(row->stripOffset.x, row->stripOffset.y), offset) << control;
+    }
+}
+
+}  // namespace
+}  // namespace numoral
