@@ -41,7 +41,8 @@ const std::string& QuotedPicture(const PictureInfo& picture) {
 const std::array<std::string, 256>& CodeTexts() {
     static const auto texts = [] {
         std::array<std::string, 256> codes;
-        for (int code = 0; code < 256; ++code) codes[static_cast<size_t>(code)] = std::to_string(code);
+        for (int code = 0; code < 256; ++code)
+            codes[static_cast<size_t>(code)] = std::to_string(code);
         return codes;
     }();
     return texts;

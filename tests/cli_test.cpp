@@ -58,7 +58,10 @@ TEST(Cli, CodesOfOneText) {
     EXPECT_EQ(line["rows"].size(), 59u);
     EXPECT_EQ(line["rows"]["P6"], json({32, 59, 67, 66, 65}));
     EXPECT_EQ(line["rows"]["l2"], "MCMLXXXVII");
-    EXPECT_EQ(line["rows"]["PB7"], json::parse(R"({"pictures": [["ma5", 1, 0], ["ma9", 13, 0], ["ma7", 32, 0]], "cursor": 51})"));
+    EXPECT_EQ(
+        line["rows"]["PB7"],
+        json::parse(
+            R"({"pictures": [["ma5", 1, 0], ["ma9", 13, 0], ["ma7", 32, 0]], "cursor": 51})"));
     EXPECT_EQ(line["rows"]["PB1"]["pictures"][0], json({"h1000", 1, 4}));
 }
 
@@ -74,11 +77,13 @@ TEST(Cli, ResetOutOfRangeAndEmpty) {
 
     EXPECT_EQ(lines[1]["shown"], "-1");
     EXPECT_EQ(lines[1]["message"], "Zahl muss > 0 und < 80000 sein");
-    for (const auto& [control, value] : lines[1]["rows"].items()) EXPECT_TRUE(value.is_null()) << control;
+    for (const auto& [control, value] : lines[1]["rows"].items())
+        EXPECT_TRUE(value.is_null()) << control;
 
     EXPECT_EQ(lines[2]["text"], "");
     EXPECT_EQ(lines[2]["message"], "");
-    for (const auto& [control, value] : lines[2]["rows"].items()) EXPECT_TRUE(value.is_null()) << control;
+    for (const auto& [control, value] : lines[2]["rows"].items())
+        EXPECT_TRUE(value.is_null()) << control;
 }
 
 TEST(Cli, CodeZeroIsKept) {

@@ -1,11 +1,12 @@
 // Numoral tests — number syntax, spin steps, range messages and day counts.
+#include "numoral/number_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <optional>
 
-#include "numoral/number_entry.h"
 #include "test_support.h"
 
 namespace numoral {
@@ -32,29 +33,41 @@ constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, NumberSyntax,
-    testing::Values(SyntaxCase{"0", 0}, SyntaxCase{"007", 7}, SyntaxCase{"  12", 12}, SyntaxCase{"+12", 12},
-                    SyntaxCase{"-0", 0}, SyntaxCase{"-5", -5}, SyntaxCase{"$1F", 31}, SyntaxCase{"x1f", 31},
-                    SyntaxCase{"X1F", 31}, SyntaxCase{"0x1F", 31}, SyntaxCase{"0X1F", 31},
+    testing::Values(SyntaxCase{"0", 0}, SyntaxCase{"007", 7}, SyntaxCase{"  12", 12},
+                    SyntaxCase{"+12", 12}, SyntaxCase{"-0", 0}, SyntaxCase{"-5", -5},
+                    SyntaxCase{"$1F", 31}, SyntaxCase{"x1f", 31}, SyntaxCase{"X1F", 31},
+                    SyntaxCase{"0x1F", 31}, SyntaxCase{"0X1F", 31},
                     SyntaxCase{"-2147483648", kIntMin}, SyntaxCase{"2147483647", kIntMax},
-                    SyntaxCase{"00000000000000002147483647", kIntMax}, SyntaxCase{"-000000000002147483648", kIntMin},
-                    SyntaxCase{"$FFFFFFFF", -1}, SyntaxCase{"$80000000", kIntMin}, SyntaxCase{"$7fffffff", kIntMax},
-                    SyntaxCase{"$000000000001", 1}, SyntaxCase{"0x00000000FFFFFFFF", -1}, SyntaxCase{"$0", 0},
-                    SyntaxCase{"x0", 0}, SyntaxCase{"0x0", 0}, SyntaxCase{"   $13880", 80000},
-                    SyntaxCase{"  +79999", 79999}, SyntaxCase{"0000000000123", 123}),
+                    SyntaxCase{"00000000000000002147483647", kIntMax},
+                    SyntaxCase{"-000000000002147483648", kIntMin}, SyntaxCase{"$FFFFFFFF", -1},
+                    SyntaxCase{"$80000000", kIntMin}, SyntaxCase{"$7fffffff", kIntMax},
+                    SyntaxCase{"$000000000001", 1}, SyntaxCase{"0x00000000FFFFFFFF", -1},
+                    SyntaxCase{"$0", 0}, SyntaxCase{"x0", 0}, SyntaxCase{"0x0", 0},
+                    SyntaxCase{"   $13880", 80000}, SyntaxCase{"  +79999", 79999},
+                    SyntaxCase{"0000000000123", 123}),
     [](const auto& info) { return TagOf(info.param.text); });
 
 INSTANTIATE_TEST_SUITE_P(
     NoNumbers, NumberSyntax,
-    testing::Values(SyntaxCase{"", {}}, SyntaxCase{"   ", {}}, SyntaxCase{"12 ", {}}, SyntaxCase{"1 2", {}},
-                    SyntaxCase{"- 5", {}}, SyntaxCase{"-$1F", {}}, SyntaxCase{"-0x1F", {}}, SyntaxCase{"+$1F", {}},
-                    SyntaxCase{"0x", {}}, SyntaxCase{"$", {}}, SyntaxCase{"x", {}}, SyntaxCase{"1.5", {}},
-                    SyntaxCase{"1e3", {}}, SyntaxCase{"1,000", {}}, SyntaxCase{"abc", {}}, SyntaxCase{"12a", {}},
-                    SyntaxCase{"2147483648", {}}, SyntaxCase{"-2147483649", {}}, SyntaxCase{"99999999999999999999", {}},
-                    SyntaxCase{"$100000000", {}}, SyntaxCase{"\t12", {}}, SyntaxCase{"+", {}}, SyntaxCase{"-", {}},
-                    SyntaxCase{"+-1", {}}, SyntaxCase{"--1", {}}, SyntaxCase{"0x 1", {}}, SyntaxCase{"$-1", {}},
-                    SyntaxCase{"00x1", {}}, SyntaxCase{"$1G", {}}, SyntaxCase{"0b101", {}}, SyntaxCase{"12\n", {}},
-                    SyntaxCase{"\xEF\xBC\x91\xEF\xBC\x92", {}} /* full-width digits */, SyntaxCase{"\xA0" "12", {}},
-                    SyntaxCase{std::string_view("1\0" "2", 3), {}}),
+    testing::Values(SyntaxCase{"", {}}, SyntaxCase{"   ", {}}, SyntaxCase{"12 ", {}},
+                    SyntaxCase{"1 2", {}}, SyntaxCase{"- 5", {}}, SyntaxCase{"-$1F", {}},
+                    SyntaxCase{"-0x1F", {}}, SyntaxCase{"+$1F", {}}, SyntaxCase{"0x", {}},
+                    SyntaxCase{"$", {}}, SyntaxCase{"x", {}}, SyntaxCase{"1.5", {}},
+                    SyntaxCase{"1e3", {}}, SyntaxCase{"1,000", {}}, SyntaxCase{"abc", {}},
+                    SyntaxCase{"12a", {}}, SyntaxCase{"2147483648", {}},
+                    SyntaxCase{"-2147483649", {}}, SyntaxCase{"99999999999999999999", {}},
+                    SyntaxCase{"$100000000", {}}, SyntaxCase{"\t12", {}}, SyntaxCase{"+", {}},
+                    SyntaxCase{"-", {}}, SyntaxCase{"+-1", {}}, SyntaxCase{"--1", {}},
+                    SyntaxCase{"0x 1", {}}, SyntaxCase{"$-1", {}}, SyntaxCase{"00x1", {}},
+                    SyntaxCase{"$1G", {}}, SyntaxCase{"0b101", {}}, SyntaxCase{"12\n", {}},
+                    SyntaxCase{"\xEF\xBC\x91\xEF\xBC\x92", {}} /* full-width digits */,
+                    SyntaxCase{"\xA0"
+                               "12",
+                               {}},
+                    SyntaxCase{std::string_view("1\0"
+                                                "2",
+                                                3),
+                               {}}),
     [](const auto& info) { return TagOf(info.param.text); });
 
 struct SpinCase {
@@ -69,14 +82,18 @@ TEST_P(SpinSteps, WriteBoundedDecimal) {
     EXPECT_EQ(SpinDownText(GetParam().text), GetParam().down);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SpinSteps,
-    testing::Values(SpinCase{"", "1", "0"}, SpinCase{"0", "1", "0"}, SpinCase{"79999", "79999", "79998"},
-                    SpinCase{"-5", "-4", "0"}, SpinCase{"80000", "79999", "79999"}, SpinCase{"007", "8", "6"},
-                    SpinCase{"abc", "1", "0"}, SpinCase{"  $1F", "32", "30"},
-                    SpinCase{"2147483647", "79999", "2147483646"}, SpinCase{"-2147483648", "-2147483647", "0"},
-                    SpinCase{"$80000000", "-2147483647", "0"}, SpinCase{"$7FFFFFFF", "79999", "2147483646"}),
-    [](const auto& info) { return TagOf(info.param.text); });
+INSTANTIATE_TEST_SUITE_P(Values, SpinSteps,
+                         testing::Values(SpinCase{"", "1", "0"}, SpinCase{"0", "1", "0"},
+                                         SpinCase{"79999", "79999", "79998"},
+                                         SpinCase{"-5", "-4", "0"},
+                                         SpinCase{"80000", "79999", "79999"},
+                                         SpinCase{"007", "8", "6"}, SpinCase{"abc", "1", "0"},
+                                         SpinCase{"  $1F", "32", "30"},
+                                         SpinCase{"2147483647", "79999", "2147483646"},
+                                         SpinCase{"-2147483648", "-2147483647", "0"},
+                                         SpinCase{"$80000000", "-2147483647", "0"},
+                                         SpinCase{"$7FFFFFFF", "79999", "2147483646"}),
+                         [](const auto& info) { return TagOf(info.param.text); });
 
 TEST(RangeMessages, ReadAsTheWindowShowsThem) {
     EXPECT_EQ(ShortRangeMessage(), "Zahl muss > 0 und < 80000 sein");

@@ -1,10 +1,11 @@
 // Numoral tests — where the picture rows place their pictures.
+#include "numoral/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
 
-#include "numoral/pictures.h"
 #include "test_support.h"
 
 namespace numoral {
@@ -46,47 +47,98 @@ INSTANTIATE_TEST_SUITE_P(
         StripCase{"Maya", 5, {{"ma0", 1, 0}, {"ma0", 27, 0}, {"ma5", 53, 0}}, 65},
         StripCase{"Maya", 19, {{"ma0", 1, 0}, {"ma0", 27, 0}, {"ma9", 53, 0}, {"ma10", 66, 0}}, 84},
         StripCase{"Maya", 20, {{"ma0", 1, 0}, {"ma1", 27, 0}, {"ma0", 40, 0}}, 66},
-        StripCase{"Maya", 359, {{"ma0", 1, 0}, {"ma7", 27, 0}, {"ma10", 40, 0}, {"ma9", 58, 0}, {"ma10", 71, 0}}, 89},
+        StripCase{"Maya",
+                  359,
+                  {{"ma0", 1, 0}, {"ma7", 27, 0}, {"ma10", 40, 0}, {"ma9", 58, 0}, {"ma10", 71, 0}},
+                  89},
         StripCase{"Maya", 360, {{"ma1", 1, 0}, {"ma0", 14, 0}, {"ma0", 40, 0}}, 66},
         StripCase{"Maya", 1987, {{"ma5", 1, 0}, {"ma9", 13, 0}, {"ma7", 32, 0}}, 51},
-        StripCase{"Maya", 7200, {{"ma1", 1, 0}, {"ma0", 14, 0}, {"ma0", 40, 0}, {"ma0", 66, 0}}, 92},
-        StripCase{"Maya", 79999,
-                  {{"ma1", 1, 0}, {"ma10", 8, 0}, {"ma2", 26, 0}, {"ma3", 39, 0}, {"ma9", 52, 0}, {"ma10", 65, 0}}, 83},
-        StripCase{"Assyrian", 0, {{"ass0", 9, 0}}, 23}, StripCase{"Assyrian", 7, {{"ass7", 9, 0}}, 45},
-        StripCase{"Assyrian", 59,
-                  {{"ass10", 9, 0}, {"ass10", 22, 0}, {"ass10", 35, 0}, {"ass10", 48, 0}, {"ass10", 61, 0}, {"ass9", 74, 0}},
+        StripCase{
+            "Maya", 7200, {{"ma1", 1, 0}, {"ma0", 14, 0}, {"ma0", 40, 0}, {"ma0", 66, 0}}, 92},
+        StripCase{"Maya",
+                  79999,
+                  {{"ma1", 1, 0},
+                   {"ma10", 8, 0},
+                   {"ma2", 26, 0},
+                   {"ma3", 39, 0},
+                   {"ma9", 52, 0},
+                   {"ma10", 65, 0}},
+                  83},
+        StripCase{"Assyrian", 0, {{"ass0", 9, 0}}, 23},
+        StripCase{"Assyrian", 7, {{"ass7", 9, 0}}, 45},
+        StripCase{"Assyrian",
+                  59,
+                  {{"ass10", 9, 0},
+                   {"ass10", 22, 0},
+                   {"ass10", 35, 0},
+                   {"ass10", 48, 0},
+                   {"ass10", 61, 0},
+                   {"ass9", 74, 0}},
                   111},
         StripCase{"Assyrian", 60, {{"ass1", 5, 0}, {"ass0", 22, 0}}, 36},
         StripCase{"Assyrian", 600, {{"ass10", 5, 0}, {"ass0", 18, 0}, {"ass0", 36, 0}}, 50},
-        StripCase{"Assyrian", 1987, {{"ass10", 5, 0}, {"ass10", 18, 0}, {"ass10", 31, 0}, {"ass3", 44, 0}, {"ass7", 85, 0}},
-                  121},
+        StripCase{
+            "Assyrian",
+            1987,
+            {{"ass10", 5, 0}, {"ass10", 18, 0}, {"ass10", 31, 0}, {"ass3", 44, 0}, {"ass7", 85, 0}},
+            121},
         StripCase{"Assyrian", 3600, {{"ass1", 1, 0}, {"ass0", 18, 0}, {"ass0", 36, 0}}, 50},
         StripCase{"Assyrian", 36000, {{"ass10", 1, 0}, {"ass0", 18, 0}, {"ass0", 36, 0}}, 50},
-        StripCase{"Assyrian", 79999,
-                  {{"ass10", 1, 0}, {"ass10", 14, 0}, {"ass2", 27, 0}, {"ass10", 56, 0}, {"ass3", 69, 0},
-                   {"ass10", 110, 0}, {"ass9", 123, 0}},
+        StripCase{"Assyrian",
+                  79999,
+                  {{"ass10", 1, 0},
+                   {"ass10", 14, 0},
+                   {"ass2", 27, 0},
+                   {"ass10", 56, 0},
+                   {"ass3", 69, 0},
+                   {"ass10", 110, 0},
+                   {"ass9", 123, 0}},
                   160},
         StripCase{"Korean", 0, {}, 1}, StripCase{"Korean", 1, {{"korea0", 1, 0}}, 25},
         StripCase{"Korean", 10, {{"korea9", 1, 0}}, 25},
         StripCase{"Korean", 11, {{"korea9", 1, 0}, {"korea0", 25, 0}}, 49},
         StripCase{"Korean", 20, {{"korea1", 1, 0}, {"korea9", 25, 0}}, 49},
         StripCase{"Korean", 10000, {{"korea12", 1, 0}}, 27},
-        StripCase{"Korean", 1987,
-                  {{"korea11", 1, 0}, {"korea8", 25, 0}, {"korea10", 51, 0}, {"korea7", 75, 0}, {"korea9", 101, 0},
+        StripCase{"Korean",
+                  1987,
+                  {{"korea11", 1, 0},
+                   {"korea8", 25, 0},
+                   {"korea10", 51, 0},
+                   {"korea7", 75, 0},
+                   {"korea9", 101, 0},
                    {"korea6", 125, 0}},
                   149},
-        StripCase{"Korean", 79999,
-                  {{"korea6", 1, 0}, {"korea12", 25, 0}, {"korea8", 51, 0}, {"korea11", 77, 0}, {"korea8", 101, 0},
-                   {"korea10", 127, 0}, {"korea8", 151, 0}, {"korea9", 177, 0}, {"korea8", 201, 0}},
+        StripCase{"Korean",
+                  79999,
+                  {{"korea6", 1, 0},
+                   {"korea12", 25, 0},
+                   {"korea8", 51, 0},
+                   {"korea11", 77, 0},
+                   {"korea8", 101, 0},
+                   {"korea10", 127, 0},
+                   {"korea8", 151, 0},
+                   {"korea9", 177, 0},
+                   {"korea8", 201, 0}},
                   227},
         StripCase{"Hieratic", 0, {}, 1}, StripCase{"Hieratic", 5, {{"h5", 1, 11}}, 17},
         StripCase{"Hieratic", 305, {{"h300", 1, 10}, {"h5", 39, 11}}, 55},
-        StripCase{"Hieratic", 1987, {{"h1000", 1, 4}, {"h900", 23, 9}, {"h80", 67, 7}, {"h7", 98, 13}}, 123},
+        StripCase{"Hieratic",
+                  1987,
+                  {{"h1000", 1, 4}, {"h900", 23, 9}, {"h80", 67, 7}, {"h7", 98, 13}},
+                  123},
         StripCase{"Hieratic", 10000, {{"h1", 1, 11}, {"h10000", 5, 4}}, 36},
-        StripCase{"Hieratic", 79999,
-                  {{"h7", 1, 13}, {"h10000", 26, 4}, {"h9000", 57, 2}, {"h900", 91, 9}, {"h90", 135, 10}, {"h9", 166, 7}},
+        StripCase{"Hieratic",
+                  79999,
+                  {{"h7", 1, 13},
+                   {"h10000", 26, 4},
+                   {"h9000", 57, 2},
+                   {"h900", 91, 9},
+                   {"h90", 135, 10},
+                   {"h9", 166, 7}},
                   194}),
-    [](const auto& info) { return std::string(info.param.row) + std::to_string(info.param.value); });
+    [](const auto& info) {
+        return std::string(info.param.row) + std::to_string(info.param.value);
+    });
 
 struct StripBounds {
     std::string_view row;
@@ -102,7 +154,8 @@ TEST_P(StripsOverAllValues, StayWithinTheirBounds) {
     int furthestCursor = 0;
     for (int32_t v = 0; v <= 79999; ++v) {
         const GlyphStripLayout layout = LayoutOf(GetParam().row, v);
-        for (const PlacedPicture& p : layout.pictures) ASSERT_EQ(FindPicture(p.name()), p.picture) << p.name();
+        for (const PlacedPicture& p : layout.pictures)
+            ASSERT_EQ(FindPicture(p.name()), p.picture) << p.name();
         mostPictures = std::max(mostPictures, layout.pictures.size());
         furthestCursor = std::max(furthestCursor, layout.cursor);
     }
@@ -111,12 +164,14 @@ TEST_P(StripsOverAllValues, StayWithinTheirBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StripsOverAllValues,
-                         testing::Values(StripBounds{"Maya", 7, 114}, StripBounds{"Assyrian", 15, 278},
-                                         StripBounds{"Korean", 9, 229}, StripBounds{"Hieratic", 6, 210}),
+                         testing::Values(StripBounds{"Maya", 7, 114},
+                                         StripBounds{"Assyrian", 15, 278},
+                                         StripBounds{"Korean", 9, 229},
+                                         StripBounds{"Hieratic", 6, 210}),
                          [](const auto& info) { return std::string(info.param.row); });
 
 TEST(StripsOverAllValues, BoundsAreReachedWhereTheExamplesSay) {
-    EXPECT_EQ(MayaStrip(11 * 7200 + 16 * 20 + 16).cursor, 114);    // places 11, 0, 16, 16
+    EXPECT_EQ(MayaStrip(11 * 7200 + 16 * 20 + 16).cursor, 114);  // places 11, 0, 16, 16
     EXPECT_EQ(MayaStrip(1 * 7200 + 11 * 360 + 11 * 20 + 11).pictures.size(), 7u);
     EXPECT_EQ(AssyrianStrip(21 * 3600 + 50 * 60 + 50).pictures.size(), 15u);
     EXPECT_EQ(KoreanStrip(33333).cursor, 229);

@@ -1,11 +1,12 @@
 // Numoral tests — what one change of the entry field leaves in every row and in the
 // message label.
+#include "numoral/refresh.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "numoral/number_entry.h"
-#include "numoral/refresh.h"
 #include "test_support.h"
 
 namespace numoral::test {
@@ -16,7 +17,8 @@ const RowValue& ValueOf(const ChangeOutcome& outcome, std::string_view control) 
 }
 
 size_t RowsWritten(const ChangeOutcome& outcome) {
-    return static_cast<size_t>(std::ranges::count_if(outcome.rows, [](const RowValue& v) { return v.text || v.strip; }));
+    return static_cast<size_t>(
+        std::ranges::count_if(outcome.rows, [](const RowValue& v) { return v.text || v.strip; }));
 }
 
 TEST(Change, NumberInRangeWritesEveryRow) {
@@ -58,8 +60,10 @@ TEST(Change, TextThatIsNoNumberIsResetToZero) {
         EXPECT_EQ(outcome.message, "") << text;
         EXPECT_EQ(RowsWritten(outcome), 59u) << text;
         for (size_t i = 0; i < kRowCount; ++i) {
-            EXPECT_EQ(outcome.rows[i].text, zero.rows[i].text) << text << " " << AllRows()[i].control;
-            EXPECT_EQ(outcome.rows[i].strip, zero.rows[i].strip) << text << " " << AllRows()[i].control;
+            EXPECT_EQ(outcome.rows[i].text, zero.rows[i].text)
+                << text << " " << AllRows()[i].control;
+            EXPECT_EQ(outcome.rows[i].strip, zero.rows[i].strip)
+                << text << " " << AllRows()[i].control;
         }
     }
     EXPECT_EQ(ValueOf(zero, "PB2").strip, GlyphStripLayout{});  // nothing drawn, cursor 1

@@ -1,4 +1,6 @@
 // Numoral tests — the row table, checked cell by cell against the window layout.
+#include "numoral/rows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,50 +8,63 @@
 #include <set>
 #include <sstream>
 
-#include "numoral/rows.h"
-
 namespace numoral {
 namespace {
 
 std::string_view ColumnName(Column c) {
     switch (c) {
-        case Column::FullWidth: return "full";
-        case Column::Left: return "left";
-        case Column::Right: return "right";
+        case Column::FullWidth:
+            return "full";
+        case Column::Left:
+            return "left";
+        case Column::Right:
+            return "right";
     }
     return "?";
 }
 
 std::string_view FontName(FontFace f) {
     switch (f) {
-        case FontFace::None: return "-";
-        case FontFace::Glyfo: return "Glyfo";
-        case FontFace::Glyfob: return "Glyfob";
-        case FontFace::Glyfoc: return "Glyfoc";
-        case FontFace::Glyfod: return "Glyfod";
-        case FontFace::Symbol: return "Symbol";
-        case FontFace::Verdana: return "Verdana";
+        case FontFace::None:
+            return "-";
+        case FontFace::Glyfo:
+            return "Glyfo";
+        case FontFace::Glyfob:
+            return "Glyfob";
+        case FontFace::Glyfoc:
+            return "Glyfoc";
+        case FontFace::Glyfod:
+            return "Glyfod";
+        case FontFace::Symbol:
+            return "Symbol";
+        case FontFace::Verdana:
+            return "Verdana";
     }
     return "?";
 }
 
 std::string_view KindName(ValueKind k) {
     switch (k) {
-        case ValueKind::TextPanel: return "text";
-        case ValueKind::Label: return "label";
-        case ValueKind::PaintBox: return "paint";
+        case ValueKind::TextPanel:
+            return "text";
+        case ValueKind::Label:
+            return "label";
+        case ValueKind::PaintBox:
+            return "paint";
     }
     return "?";
 }
 
 std::string Describe(const NumeralRow& row) {
     std::ostringstream line;
-    line << row.page << " " << ColumnName(row.column) << " " << row.top << " " << row.caption << " " << row.control
-         << " " << KindName(row.kind) << " " << FontName(row.font) << " " << row.fontHeight << (row.bold ? " bold" : "");
+    line << row.page << " " << ColumnName(row.column) << " " << row.top << " " << row.caption << " "
+         << row.control << " " << KindName(row.kind) << " " << FontName(row.font) << " "
+         << row.fontHeight << (row.bold ? " bold" : "");
     return line.str();
 }
 
 // Page, column, top, caption, control, kind, font, height, bold: one line per row.
+// clang-format off
 constexpr std::string_view kLayout[kRowCount] = {
     "1 full 0 Altgriechisch P37 text Glyfob 27",
     "1 left 0 \u00c4gyptisch P28 text Glyfob 29",
@@ -111,6 +126,7 @@ constexpr std::string_view kLayout[kRowCount] = {
     "2 right 494 Thai P70 text Glyfo 27",
     "2 right 532 Zentlardy P17 text Glyfoc 28",
 };
+// clang-format on
 
 TEST(RowTable, MatchesTheWindowLayoutCellByCell) {
     const auto rows = RowsInWindowOrder();
@@ -121,10 +137,11 @@ TEST(RowTable, MatchesTheWindowLayoutCellByCell) {
 // main refresh in its fixed order.
 TEST(RowTable, ListedInTheOrderOfAChange) {
     const std::vector<std::string_view> expected = {
-        "PB2", "PB1", "PB9", "l2",  "P36", "P27", "P40", "P6",  "P60", "P63", "P26", "P7",  "P72", "P34", "P33",
-        "P71", "P29", "P67", "P37", "P39", "P28", "P38", "P66", "P61", "P42", "PB7", "P64", "P62", "P9",  "P8",
-        "P73", "P19", "P10", "P20", "P65", "P69", "P70", "P18", "P30", "P68", "P35", "P24", "P12", "P57", "P21",
-        "P17", "P31", "P48", "P49", "P23", "P45", "P13", "P4",  "P22", "P53", "P14", "P41", "P25", "P15"};
+        "PB2", "PB1", "PB9", "l2",  "P36", "P27", "P40", "P6",  "P60", "P63", "P26", "P7",
+        "P72", "P34", "P33", "P71", "P29", "P67", "P37", "P39", "P28", "P38", "P66", "P61",
+        "P42", "PB7", "P64", "P62", "P9",  "P8",  "P73", "P19", "P10", "P20", "P65", "P69",
+        "P70", "P18", "P30", "P68", "P35", "P24", "P12", "P57", "P21", "P17", "P31", "P48",
+        "P49", "P23", "P45", "P13", "P4",  "P22", "P53", "P14", "P41", "P25", "P15"};
     std::vector<std::string_view> actual;
     for (const NumeralRow& row : AllRows()) actual.push_back(row.control);
     EXPECT_EQ(actual, expected);
@@ -135,7 +152,8 @@ TEST(RowTable, EveryRowHasTheRuleOfItsKind) {
         const bool paintBox = row.kind == ValueKind::PaintBox;
         EXPECT_EQ(row.strip != nullptr, paintBox) << row.control;
         EXPECT_EQ(row.text != nullptr, !paintBox) << row.control;
-        EXPECT_EQ(row.drawnBy == DrawnBy::OwnRoutine, paintBox && row.control != "PB7") << row.control;
+        EXPECT_EQ(row.drawnBy == DrawnBy::OwnRoutine, paintBox && row.control != "PB7")
+            << row.control;
     }
     EXPECT_EQ(FindRow("P99"), nullptr);
     ASSERT_NE(FindRow("P36"), nullptr);
@@ -144,9 +162,11 @@ TEST(RowTable, EveryRowHasTheRuleOfItsKind) {
 
 TEST(RowTable, ColumnsStackWithoutGapsAndFitTheirPage) {
     std::map<std::pair<int, Column>, std::vector<int>> tops;
-    for (const NumeralRow* row : RowsInWindowOrder()) tops[{row->page, row->column}].push_back(row->top);
+    for (const NumeralRow* row : RowsInWindowOrder())
+        tops[{row->page, row->column}].push_back(row->top);
     for (const auto& [column, columnTops] : tops) {
-        for (size_t i = 0; i < columnTops.size(); ++i) EXPECT_EQ(columnTops[i], static_cast<int>(i) * kRowHeight);
+        for (size_t i = 0; i < columnTops.size(); ++i)
+            EXPECT_EQ(columnTops[i], static_cast<int>(i) * kRowHeight);
         const ColumnGeometry g = GeometryOf(column.first, column.second);
         EXPECT_LE(g.y + static_cast<int>(columnTops.size()) * kRowHeight, 587);
         EXPECT_EQ(g.valueWidth, g.width - kCaptionWidth);

@@ -42,6 +42,8 @@ std::string RowCaseName(const testing::TestParamInfo<RowCase>& info) {
     return TagOf(info.param.control) + "_" + TagOf(info.param.typed);
 }
 
-TEST_P(RowCodes, MatchExpected) { EXPECT_EQ(CodesOf(RowText(GetParam().control, GetParam().typed)), GetParam().expected); }
+TEST_P(RowCodes, MatchExpected) {
+    EXPECT_EQ(CodesOf(RowText(GetParam().control, GetParam().typed)), GetParam().expected);
+}
 
 }  // namespace numoral::test

@@ -26,8 +26,12 @@ bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 void RomanGroup(std::string& numeral, int count, char one, char five, char ten) {
     switch (count) {
-        case 4: numeral += {one, five}; break;
-        case 9: numeral += {one, ten}; break;
+        case 4:
+            numeral += {one, five};
+            break;
+        case 9:
+            numeral += {one, ten};
+            break;
         default:
             if (count >= 5) numeral += five;
             numeral.append(count % 5, one);
@@ -49,7 +53,8 @@ std::string RomanNumeral(int32_t value) {
 
 GlyphText EgyptianNumeral(int32_t value) {
     // Signs for 10000, 1000, 100, 10, 1: finger, lotus, coil, heel-bone, stroke.
-    constexpr std::array<Sign, 5> kSigns = {{{10000, 217}, {1000, 216}, {100, 215}, {10, 214}, {1, 213}}};
+    constexpr std::array<Sign, 5> kSigns = {
+        {{10000, 217}, {1000, 216}, {100, 215}, {10, 214}, {1, 213}}};
     GlyphText text = " ";
     for (const Sign& sign : kSigns) Repeat(text, value / sign.amount % 10, sign.code);
     return text;
@@ -125,7 +130,8 @@ GlyphText HimyariticNumeral(std::string_view digits) {
     const int tens = placeValue(1);
     Repeat(text, tens % 5, kTen);
     Repeat(text, tens / 5, kFifty);
-    for (size_t place = 2; place < 5; ++place) Repeat(text, placeValue(place), kHigherPlaces[place - 2]);
+    for (size_t place = 2; place < 5; ++place)
+        Repeat(text, placeValue(place), kHigherPlaces[place - 2]);
     text += GlyphCode(kDelimiter);
     return text;
 }

@@ -10,22 +10,28 @@ namespace {
 constexpr char kBlank = ' ';
 
 // The code of one character under a run whose digit 0 is `firstCode`.
-constexpr char Substitute(char c, int firstCode) { return GlyphCode(CharCode(c) - '0' + firstCode); }
+constexpr char Substitute(char c, int firstCode) {
+    return GlyphCode(CharCode(c) - '0' + firstCode);
+}
 
 constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One pattern per digit 0..9: '1' is a bar, '0' a gap.
+// clang-format off
 constexpr std::array<std::string_view, 10> kPostcodePatterns = {
     "11100", "00111", "01011", "10011", "01101",
     "10101", "11001", "01110", "10110", "11010",
 };
+// clang-format on
 constexpr char kPostcodeBar = 'j';
 
 // International Morse code of the digits 0..9: '.' a dot, '-' a dash.
+// clang-format off
 constexpr std::array<std::string_view, 10> kMorsePatterns = {
     "-----", ".----", "..---", "...--", "....-",
     ".....", "-....", "--...", "---..", "----.",
 };
+// clang-format on
 constexpr char kMorseDot = GlyphCode(0xB7);  // middle dot in the Morse row's font
 constexpr char kMorseDash = '-';
 
@@ -84,7 +90,8 @@ GlyphText MorseCode(std::string_view digits) {
     GlyphText text(1, kBlank);
     for (char c : digits) {
         if (IsDecimalDigit(c)) {
-            for (char symbol : kMorsePatterns[c - '0']) text += symbol == '.' ? kMorseDot : kMorseDash;
+            for (char symbol : kMorsePatterns[c - '0'])
+                text += symbol == '.' ? kMorseDot : kMorseDash;
         }
         text += kBlank;
     }

@@ -9,8 +9,10 @@ GlyphText MultiplicativeNumeral(int32_t value, const PlaceSigns& signs) {
     struct Place {
         int size, sign;
     };
-    const std::array<Place, 4> places = {
-        {{10000, signs.tenThousand}, {1000, signs.thousand}, {100, signs.hundred}, {10, signs.ten}}};
+    const std::array<Place, 4> places = {{{10000, signs.tenThousand},
+                                          {1000, signs.thousand},
+                                          {100, signs.hundred},
+                                          {10, signs.ten}}};
     GlyphText text = " ";
     for (const Place& place : places) {
         const int digit = value / place.size % 10;
@@ -32,7 +34,8 @@ GlyphText ManchuNumeral(int32_t value) {
     constexpr std::array<Place, 3> kPlaces = {{{10000, 'n'}, {1000, 'm'}, {100, 'l'}}};
     GlyphText text = " ";
     for (const Place& place : kPlaces) {
-        if (const int digit = value / place.size % 10; digit > 0) text += {number(digit), place.sign};
+        if (const int digit = value / place.size % 10; digit > 0)
+            text += {number(digit), place.sign};
     }
     const int lastTwo = value % 100;
     if (lastTwo > 19) {

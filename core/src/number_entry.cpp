@@ -64,7 +64,9 @@ bool InRange(int32_t value) { return value >= kMinValue && value <= kMaxValue; }
 std::string ShortRangeMessage() { return "Zahl muss > 0 und < " + Decimal(kRangeBound) + " sein"; }
 
 std::string LongRangeMessage() {
-    return "Zahl muss gr\xC3\xB6\xC3\x9F" "er 0 und kleiner " + Decimal(kRangeBound) + " sein";
+    return "Zahl muss gr\xC3\xB6\xC3\x9F"
+           "er 0 und kleiner " +
+           Decimal(kRangeBound) + " sein";
 }
 
 std::optional<int32_t> ParseNumber(std::string_view text) {
@@ -90,7 +92,8 @@ std::string SpinDownText(std::string_view text) {
 int64_t DayCount(int year, unsigned month, unsigned day) {
     using namespace std::chrono;
     constexpr sys_days kEpoch = 1899y / December / 30;
-    const sys_days date = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+    const sys_days date =
+        std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
     return (date - kEpoch).count();
 }
 

@@ -8,6 +8,7 @@ namespace numoral {
 namespace {
 
 // Sizes decide where every later picture of a row lands, so they are exact.
+// clang-format off
 constexpr std::array<PictureInfo, 72> kPictures = {{
     // Maya, lying on their side: shell, dots (5 px, 1 px apart), bars (4 px, 2 px apart).
     {"ma0", 18, 12}, {"ma1", 5, 5},   {"ma2", 5, 11},  {"ma3", 5, 17},
@@ -34,15 +35,18 @@ constexpr std::array<PictureInfo, 72> kPictures = {{
     {"h9000", 34, 33},
     {"h10000", 31, 29},
 }};
+// clang-format on
 
 bool SameLetters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     return a.size() == b.size() && std::ranges::equal(a, b, {}, lower, lower);
 }
 
 // A strip being laid out, the counterpart of drawing on it.
 class StripBuilder {
-public:
+  public:
     enum class Alignment { Top, Centred };
     explicit StripBuilder(Alignment alignment) : alignment_(alignment) {}
 
@@ -55,19 +59,22 @@ public:
     void Gap(int pixels) { layout_.cursor += pixels; }
     GlyphStripLayout Take() { return std::move(layout_); }
 
-private:
+  private:
     Alignment alignment_;
     GlyphStripLayout layout_;
 };
 
-std::string Numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+std::string Numbered(std::string_view prefix, int n) {
+    return std::string(prefix) + std::to_string(n);
+}
 
 }  // namespace
 
 std::span<const PictureInfo> AllPictures() { return kPictures; }
 
 const PictureInfo* FindPicture(std::string_view name) {
-    const auto it = std::ranges::find_if(kPictures, [&](const PictureInfo& p) { return SameLetters(p.name, name); });
+    const auto it = std::ranges::find_if(
+        kPictures, [&](const PictureInfo& p) { return SameLetters(p.name, name); });
     return it == kPictures.end() ? nullptr : &*it;
 }
 
@@ -130,7 +137,8 @@ GlyphStripLayout KoreanStrip(int32_t value) {
         int size;
         const char* sign;
     };
-    constexpr std::array<Place, 4> kPlaces = {{{10000, "korea12"}, {1000, "korea11"}, {100, "korea10"}, {10, "korea9"}}};
+    constexpr std::array<Place, 4> kPlaces = {
+        {{10000, "korea12"}, {1000, "korea11"}, {100, "korea10"}, {10, "korea9"}}};
     for (const Place& place : kPlaces) {
         const int n = value / place.size % 10;
         if (n > 1) strip.Append(digit(n));  // a multiplier 1 is not written

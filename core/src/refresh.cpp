@@ -35,14 +35,18 @@ ChangeOutcome ComputeChange(std::string_view text) {
 
     outcome.message.clear();
     switch (ClassifyEntry(text)) {
-        case EntryState::Empty: return outcome;
-        case EntryState::OutOfRange: outcome.message = ShortRangeMessage(); return outcome;
+        case EntryState::Empty:
+            return outcome;
+        case EntryState::OutOfRange:
+            outcome.message = ShortRangeMessage();
+            return outcome;
         case EntryState::NotANumber:
             // The field is set to "0": a complete change for "0" runs at once, and then
             // this refresh goes on with "0", writing the same values again.
             outcome = ComputeChange("0");
             break;
-        case EntryState::InRange: break;
+        case EntryState::InRange:
+            break;
     }
 
     const Entry entry{outcome.shown, ReadNumber(outcome.shown)};

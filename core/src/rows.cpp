@@ -20,33 +20,45 @@ using enum DrawnBy;
 
 // Rules shared by many rows, parameterised by the row's codes.
 template <int First>
-GlyphText Digits(const Entry& e) { return MapDigits(e.digits, First); }
+GlyphText Digits(const Entry& e) {
+    return MapDigits(e.digits, First);
+}
 
 template <int First, int Base>
-GlyphText Places(const Entry& e) { return "  " + PositionalGlyphs(e.value, First, Base); }
+GlyphText Places(const Entry& e) {
+    return "  " + PositionalGlyphs(e.value, First, Base);
+}
 
 template <GlyphText (*Numeral)(int32_t)>
-GlyphText OfValue(const Entry& e) { return Numeral(e.value); }
+GlyphText OfValue(const Entry& e) {
+    return Numeral(e.value);
+}
 
 template <GlyphText (*Numeral)(std::string_view)>
-GlyphText OfDigits(const Entry& e) { return Numeral(e.digits); }
+GlyphText OfDigits(const Entry& e) {
+    return Numeral(e.digits);
+}
 
 // A text panel, or the Roman label.
-constexpr NumeralRow Text(std::string_view control, std::string_view caption, int page, Column column, int top,
-                          FontFace font, int height, bool bold, TextRule rule) {
-    return {control, caption, page,  column,      top,     control == "l2" ? Label : TextPanel,
-            font,    height,  bold,  MainRefresh, rule,    nullptr,
+constexpr NumeralRow Text(std::string_view control, std::string_view caption, int page,
+                          Column column, int top, FontFace font, int height, bool bold,
+                          TextRule rule) {
+    return {control, caption, page, column,      top,  control == "l2" ? Label : TextPanel,
+            font,    height,  bold, MainRefresh, rule, nullptr,
             {0, 0}};
 }
 
-constexpr NumeralRow Picture(std::string_view control, std::string_view caption, int page, Column column, int top,
-                             DrawnBy drawnBy, StripRule rule, Point offset) {
-    return {control, caption, page, column, top, PaintBox, None, 0, false, drawnBy, nullptr, rule, offset};
+constexpr NumeralRow Picture(std::string_view control, std::string_view caption, int page,
+                             Column column, int top, DrawnBy drawnBy, StripRule rule,
+                             Point offset) {
+    return {control, caption, page,    column,  top,  PaintBox, None,
+            0,       false,   drawnBy, nullptr, rule, offset};
 }
 
 // In the order one change of the entry field writes the rows. Columns: control,
 // caption, page, column, top; then font, character height, bold and the rule (text
 // rows), or who draws it, the rule and the strip's offset (picture rows).
+// clang-format off
 constexpr std::array<NumeralRow, kRowCount> kRows = {{
     // Picture rows with checks of their own, drawn before the main refresh.
     Picture("PB2", "Koreanisch", 1, Right, 76, OwnRoutine, KoreanStrip, {8, 3}),
@@ -116,8 +128,11 @@ constexpr std::array<NumeralRow, kRowCount> kRows = {{
          [](const Entry& e) { return MultiplicativeNumeral(e.value, kSuzhouSigns); }),
     Text("P15", "Morsecode", 1, Right, 228, Symbol, 19, false, OfDigits<MorseCode>),
 }};
+// clang-format on
 
-constexpr auto WindowPosition(const NumeralRow* row) { return std::tuple(row->page, row->column, row->top); }
+constexpr auto WindowPosition(const NumeralRow* row) {
+    return std::tuple(row->page, row->column, row->top);
+}
 
 constexpr std::array<const NumeralRow*, kRowCount> kWindowOrder = [] {
     std::array<const NumeralRow*, kRowCount> order{};
@@ -143,9 +158,12 @@ ColumnGeometry GeometryOf(int page, Column column) {
     // Page 1 keeps its first 38 px for the full-width row.
     const int y = page == 1 && column != FullWidth ? kRowHeight : 0;
     switch (column) {
-        case FullWidth: return {0, 0, kPageWidth, kPageWidth - kCaptionWidth};
-        case Left: return {0, y, kSplit, kSplit - kCaptionWidth};
-        case Right: return {kSplit, y, kPageWidth - kSplit, kPageWidth - kSplit - kCaptionWidth};
+        case FullWidth:
+            return {0, 0, kPageWidth, kPageWidth - kCaptionWidth};
+        case Left:
+            return {0, y, kSplit, kSplit - kCaptionWidth};
+        case Right:
+            return {kSplit, y, kPageWidth - kSplit, kPageWidth - kSplit - kCaptionWidth};
     }
     return {};
 }

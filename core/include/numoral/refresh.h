@@ -27,13 +27,13 @@ EntryState ClassifyEntry(std::string_view text);
 // What a row shows after a change: a text written, a strip drawn, or nothing new
 // (the row keeps what it showed before).
 struct RowValue {
-    std::optional<GlyphText> text;           // text panels and the Roman label
-    std::optional<GlyphStripLayout> strip;   // paint boxes
+    std::optional<GlyphText> text;          // text panels and the Roman label
+    std::optional<GlyphStripLayout> strip;  // paint boxes
 };
 
 struct ChangeOutcome {
-    std::string shown;    // the field's text afterwards: "0" after a reset
-    std::string message;  // the message label, "" when empty
+    std::string shown;                     // the field's text afterwards: "0" after a reset
+    std::string message;                   // the message label, "" when empty
     std::array<RowValue, kRowCount> rows;  // in the order of AllRows()
 };
 

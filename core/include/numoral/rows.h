@@ -4,9 +4,9 @@
 // One change of the entry field runs like this (see refresh.h): the Korean, Hieratic
 // and Assyrian rows are drawn by routines of their own, each with its own checks;
 // then the main refresh validates the entry and computes every other row, text rows
-// and the Maya strip. The table lists the rows in exactly that order. A text row turns the entry into
-// a value text of glyph codes (glyph_text.h) through its `text` rule; a picture row
-// turns the value into a strip layout (pictures.h) through its `strip` rule.
+// and the Maya strip. The table lists the rows in exactly that order. A text row turns the entry
+// into a value text of glyph codes (glyph_text.h) through its `text` rule; a picture row turns the
+// value into a strip layout (pictures.h) through its `strip` rule.
 #pragma once
 
 #include <array>
@@ -43,8 +43,8 @@ struct NumeralRow {
     int fontHeight;  // character height in px; 0 for paint boxes
     bool bold;
     DrawnBy drawnBy;
-    TextRule text;    // text panels and the Roman label
-    StripRule strip;  // paint boxes
+    TextRule text;      // text panels and the Roman label
+    StripRule strip;    // paint boxes
     Point stripOffset;  // where a paint box's strip is copied to
 };
 
