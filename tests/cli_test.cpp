@@ -23,7 +23,9 @@ CliRun RunCli(const std::string& arguments, const std::string& input = {}) {
     std::string command = NUMORAL_CLI " " + arguments;
     std::string inputFile;
     if (!input.empty()) {
-        inputFile = testing::TempDir() + "numoral-cli-input.txt";
+        // One file per test: CTest runs the tests in parallel.
+        inputFile = testing::TempDir() + "numoral-cli-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         std::ofstream(inputFile, std::ios::binary) << input;
         command += " < '" + inputFile + "'";
     } else {
