@@ -2,6 +2,7 @@
 #include "numoral/additive.h"
 
 #include <array>
+#include <span>
 
 namespace numoral {
 namespace {
@@ -13,6 +14,16 @@ struct Sign {
 
 // Appends code `count` times.
 void Repeat(GlyphText& text, int count, int code) { text.append(count, GlyphCode(code)); }
+
+// Every sign, largest first, as often as it fits into what is left of the value.
+GlyphText Greedy(int value, std::span<const Sign> signs) {
+    GlyphText text;
+    for (const Sign& sign : signs) {
+        Repeat(text, value / sign.amount, sign.code);
+        value %= sign.amount;
+    }
+    return text;
+}
 
 void RomanThreeDigits(std::string& numeral, int group) {
     RomanGroup(numeral, group / 100, 'C', 'D', 'M');
@@ -52,65 +63,44 @@ std::string RomanNumeral(int32_t value) {
 }
 
 GlyphText EgyptianNumeral(int32_t value) {
-    // Signs for 10000, 1000, 100, 10, 1: finger, lotus, coil, heel-bone, stroke.
+    // Finger, lotus, coil of rope, heel-bone, stroke.
     constexpr std::array<Sign, 5> kSigns = {
         {{10000, 217}, {1000, 216}, {100, 215}, {10, 214}, {1, 213}}};
-    GlyphText text = " ";
-    for (const Sign& sign : kSigns) Repeat(text, value / sign.amount % 10, sign.code);
-    return text;
+    return " " + Greedy(value, kSigns);
 }
 
 GlyphText AcrophonicNumeral(int32_t value) {
-    // Mu, Chi, Eta, Pi with Delta, Delta, Pi, Iota as "~", "}", "|", "{", "z", "y", "x".
-    constexpr std::array<Sign, 7> kSigns = {
-        {{10000, '~'}, {1000, '}'}, {100, '|'}, {50, '{'}, {10, 'z'}, {5, 'y'}, {1, 'x'}}};
-    GlyphText text = " ";
-    for (const Sign& sign : kSigns) {
-        Repeat(text, value / sign.amount, sign.code);
-        value %= sign.amount;
-    }
-    return text;
+    // Mu, Chi, Eta, Pi enclosing Delta, Delta, Pi, Iota.
+    // clang-format off
+    constexpr std::array<Sign, 7> kSigns = {{
+        {10000, '~'}, {1000, '}'}, {100, '|'}, {50, '{'}, {10, 'z'}, {5, 'y'}, {1, 'x'},
+    }};
+    // clang-format on
+    return " " + Greedy(value, kSigns);
 }
 
 GlyphText AtticNumeral(int32_t value) {
-    // The powers of ten share their codes with Altgriechisch; the five-signs
-    // (the gamma-shaped Pi alone and with Delta, Eta, Chi, Mu) are codes of their own.
-    constexpr std::array<Sign, 10> kSigns = {{{50000, 222},
-                                              {10000, '~'},
-                                              {5000, 221},
-                                              {1000, '}'},
-                                              {500, 220},
-                                              {100, '|'},
-                                              {50, 219},
-                                              {10, 'z'},
-                                              {5, 218},
-                                              {1, 'x'}}};
-    GlyphText text = " ";
-    for (const Sign& sign : kSigns) {
-        Repeat(text, value / sign.amount, sign.code);
-        value %= sign.amount;
-    }
-    return text;
+    // The powers of ten share their codes with Altgriechisch; the five-signs (the
+    // gamma-shaped Pi alone and enclosing Delta, Eta, Chi, Mu) are codes of their own.
+    // clang-format off
+    constexpr std::array<Sign, 10> kSigns = {{
+        {50000, 222}, {10000, '~'}, {5000, 221}, {1000, '}'}, {500, 220},
+        {100, '|'},   {50, 219},    {10, 'z'},   {5, 218},    {1, 'x'},
+    }};
+    // clang-format on
+    return " " + Greedy(value, kSigns);
 }
 
 GlyphText OldHungarianNumeral(int32_t value) {
-    constexpr int kOne = 'z', kFive = '{', kTen = '|', kFifty = '}', kHundred = '~';
-    constexpr int kThousandsMark = 0xA0;
-    const auto appendBelowHundred = [](GlyphText& text, int n) {
-        Repeat(text, n / 50, kFifty);
-        Repeat(text, n % 50 / 10, kTen);
-        Repeat(text, n % 10 / 5, kFive);
-        Repeat(text, n % 5, kOne);
-    };
+    // No sign for 500: the hundreds repeat up to nine times.
+    // clang-format off
+    constexpr std::array<Sign, 5> kSigns = {{{100, '~'}, {50, '}'}, {10, '|'}, {5, '{'}, {1, 'z'}}};
+    // clang-format on
+    constexpr char kThousandsMark = GlyphCode(0xA0);
     GlyphText text = " ";
-    if (const int thousands = value / 1000; thousands > 0) {
-        appendBelowHundred(text, thousands);
-        text += GlyphCode(kThousandsMark);
-    }
-    const int rest = value % 1000;
-    Repeat(text, rest / 100, kHundred);
-    appendBelowHundred(text, rest % 100);
-    return text;
+    if (const int thousands = value / 1000; thousands > 0)
+        text += Greedy(thousands, kSigns) + kThousandsMark;
+    return text + Greedy(value % 1000, kSigns);
 }
 
 GlyphText HimyariticNumeral(std::string_view digits) {

@@ -1,6 +1,8 @@
 // Numoral — alphabetic rows.
 #include "numoral/alphabetic.h"
 
+#include <array>
+
 namespace numoral {
 namespace {
 
@@ -16,6 +18,17 @@ Places Split(int32_t value) {
 // Appends the glyph of digit (1..9) in the run whose digit 1 is `firstOfRun`; 0 writes nothing.
 void AppendDigit(GlyphText& text, int digit, int firstOfRun) {
     if (digit > 0) text += GlyphCode(firstOfRun - 1 + digit);
+}
+
+// One letter per non-zero place, ten-thousands first, each place from its own run
+// (given by the code of its digit 1).
+GlyphText OneLetterPerPlace(int32_t value, const std::array<int, 5>& runs) {
+    const Places p = Split(value);
+    const std::array<int, 5> digits = {p.tenThousands, p.thousands, p.hundreds, p.tens, p.units};
+    GlyphText text = " ";
+    for (size_t place = 0; place < digits.size(); ++place)
+        AppendDigit(text, digits[place], runs[place]);
+    return text;
 }
 
 void HebrewPair(GlyphText& text, int n) {
@@ -74,14 +87,8 @@ GlyphText EthiopicNumeral(int32_t value) {
 
 GlyphText ArmenianNumeral(int32_t value) {
     constexpr int kUnits = 61, kTens = 70, kHundreds = 79, kThousands = 88;
-    const Places p = Split(value);
-    GlyphText text = " ";
-    AppendDigit(text, p.tenThousands, kUnits);
-    AppendDigit(text, p.thousands, kThousands);
-    AppendDigit(text, p.hundreds, kHundreds);
-    AppendDigit(text, p.tens, kTens);
-    AppendDigit(text, p.units, kUnits);
-    return text;
+    // No letters beyond Keh (9000): the ten-thousands reuse the units.
+    return OneLetterPerPlace(value, {kUnits, kThousands, kHundreds, kTens, kUnits});
 }
 
 GlyphText IonicNumeral(int32_t value) {
@@ -115,14 +122,8 @@ GlyphText HebrewNumeral(int32_t value) {
 
 GlyphText GothicNumeral(int32_t value) {
     constexpr int kUnits = 58, kTens = 67, kHundreds = 76;
-    const Places p = Split(value);
-    GlyphText text = " ";
-    AppendDigit(text, p.tenThousands, kTens);
-    AppendDigit(text, p.thousands, kUnits);
-    AppendDigit(text, p.hundreds, kHundreds);
-    AppendDigit(text, p.tens, kTens);
-    AppendDigit(text, p.units, kUnits);
-    return text;
+    // The thousands count is written with the tens and units letters, unmarked.
+    return OneLetterPerPlace(value, {kTens, kUnits, kHundreds, kTens, kUnits});
 }
 
 GlyphText AryabhataNumeral(int32_t value) {
