@@ -4,7 +4,6 @@
 // once per run.
 #include "codes_json.h"
 
-#include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -37,17 +36,6 @@ const std::string& QuotedPicture(const PictureInfo& picture) {
     return quoted[static_cast<size_t>(&picture - AllPictures().data())];
 }
 
-// The decimal text of every glyph code.
-const std::array<std::string, 256>& CodeTexts() {
-    static const auto texts = [] {
-        std::array<std::string, 256> codes;
-        for (int code = 0; code < 256; ++code)
-            codes[static_cast<size_t>(code)] = std::to_string(code);
-        return codes;
-    }();
-    return texts;
-}
-
 void AppendInt(std::string& out, int value) {
     char buffer[16];
     const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
@@ -55,13 +43,20 @@ void AppendInt(std::string& out, int value) {
 }
 
 void AppendCodes(std::string& out, const GlyphText& text) {
-    const auto& codeTexts = CodeTexts();
-    out += '[';
+    // Written in place: at most ", 255" per code, and this is most of the output.
+    const size_t start = out.size();
+    out.resize(start + 2 + 5 * text.size());
+    char* cursor = out.data() + start;
+    *cursor++ = '[';
     for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += codeTexts[static_cast<size_t>(CharCode(text[i]))];
+        if (i > 0) {
+            *cursor++ = ',';
+            *cursor++ = ' ';
+        }
+        cursor = std::to_chars(cursor, cursor + 3, CharCode(text[i])).ptr;
     }
-    out += ']';
+    *cursor++ = ']';
+    out.resize(static_cast<size_t>(cursor - out.data()));
 }
 
 void AppendStrip(std::string& out, const GlyphStripLayout& strip) {

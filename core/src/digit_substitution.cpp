@@ -1,6 +1,7 @@
 // Numoral — digit-substitution rows.
 #include "numoral/digit_substitution.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -35,17 +36,32 @@ constexpr std::array<std::string_view, 10> kMorsePatterns = {
 constexpr char kMorseDot = GlyphCode(0xB7);  // middle dot in the Morse row's font
 constexpr char kMorseDash = '-';
 
-}  // namespace
-
-GlyphText MapDigits(std::string_view digits, int firstCode) {
-    GlyphText text(1, kBlank);
-    for (char c : digits) text += Substitute(c, firstCode);
+// A blank, then code(c) for every typed character c. Filled in place: a pasted text
+// can be long, and every row is computed whole.
+template <typename CodeOf>
+GlyphText OneCodePerCharacter(std::string_view digits, CodeOf code) {
+    GlyphText text(digits.size() + 1, kBlank);
+    std::ranges::transform(digits, text.begin() + 1, code);
     return text;
 }
 
+// A blank with room for `perCharacter` codes per typed character.
+GlyphText StartText(std::string_view digits, size_t perCharacter) {
+    GlyphText text;
+    text.reserve(1 + perCharacter * digits.size());
+    text += kBlank;
+    return text;
+}
+
+}  // namespace
+
+GlyphText MapDigits(std::string_view digits, int firstCode) {
+    return OneCodePerCharacter(digits, [firstCode](char c) { return Substitute(c, firstCode); });
+}
+
 GlyphText MapDigitsReversed(std::string_view digits, int firstCode) {
-    GlyphText text(1, kBlank);
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) text += Substitute(*it, firstCode);
+    GlyphText text = MapDigits(digits, firstCode);
+    std::reverse(text.begin() + 1, text.end());
     return text;
 }
 
@@ -60,25 +76,21 @@ GlyphText GorwelionDigits(std::string_view digits) {
 }
 
 GlyphText LaoDigits(std::string_view digits) {
-    GlyphText text(1, kBlank);
-    for (char c : digits) {
+    return OneCodePerCharacter(digits, [](char c) {
         const bool firstRun = c >= '0' && c <= '5';
-        text += Substitute(c, firstRun ? 121 : 243);
-    }
-    return text;
+        return Substitute(c, firstRun ? 121 : 243);
+    });
 }
 
 GlyphText FarsiDigits(std::string_view digits) {
-    GlyphText text(1, kBlank);
-    for (char c : digits) {
+    return OneCodePerCharacter(digits, [](char c) {
         const bool sharedWithArabic = (c >= '0' && c <= '3') || (c >= '7' && c <= '9');
-        text += Substitute(c, sharedWithArabic ? 58 : 64);
-    }
-    return text;
+        return Substitute(c, sharedWithArabic ? 58 : 64);
+    });
 }
 
 GlyphText PostcodeBars(std::string_view digits) {
-    GlyphText text(1, kBlank);
+    GlyphText text = StartText(digits, 5);
     for (char c : digits) {
         if (!IsDecimalDigit(c)) continue;
         for (char mark : kPostcodePatterns[c - '0']) text += mark == '1' ? kPostcodeBar : kBlank;
@@ -87,7 +99,7 @@ GlyphText PostcodeBars(std::string_view digits) {
 }
 
 GlyphText MorseCode(std::string_view digits) {
-    GlyphText text(1, kBlank);
+    GlyphText text = StartText(digits, 6);
     for (char c : digits) {
         if (IsDecimalDigit(c)) {
             for (char symbol : kMorsePatterns[c - '0'])
