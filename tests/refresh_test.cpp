@@ -96,6 +96,18 @@ TEST(Change, CodeZeroStaysInTheComputedText) {
     EXPECT_EQ(CodesOf(*ValueOf(ComputeChange("$E"), "P19").text), (Codes{32, 223, 0}));
 }
 
+TEST(PictureRowCheck, HeadOfTheKoreanHieraticAndAssyrianRoutines) {
+    EXPECT_EQ(CheckPictureRow("").valueToDraw, std::nullopt);
+    EXPECT_EQ(CheckPictureRow("").message, "");
+    EXPECT_EQ(CheckPictureRow("80000").valueToDraw, std::nullopt);
+    EXPECT_EQ(CheckPictureRow("80000").message, LongRangeMessage());
+    EXPECT_EQ(CheckPictureRow("-1").message, LongRangeMessage());
+    EXPECT_EQ(CheckPictureRow("abc").valueToDraw, 0);
+    EXPECT_EQ(CheckPictureRow("0000012").valueToDraw, 12);
+    EXPECT_EQ(CheckPictureRow("79999").valueToDraw, 79999);
+    EXPECT_EQ(CheckPictureRow("79999").message, "");
+}
+
 // A million typed digits: every row is still computed whole.
 TEST(Change, VeryLongDigitStrings) {
     const std::string text = std::string(1 << 20, '0') + "42";

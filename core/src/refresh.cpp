@@ -12,6 +12,13 @@ EntryState ClassifyEntry(std::string_view text) {
     return InRange(*value) ? EntryState::InRange : EntryState::OutOfRange;
 }
 
+PictureRowCheck CheckPictureRow(std::string_view text) {
+    if (text.empty()) return {};
+    const int32_t value = ReadNumber(text);
+    if (!InRange(value)) return {std::nullopt, LongRangeMessage()};
+    return {value, {}};
+}
+
 RowValue ComputeRow(const NumeralRow& row, const Entry& entry) {
     if (row.strip != nullptr) return {std::nullopt, row.strip(entry.value)};
     return {row.text(entry), std::nullopt};
@@ -23,14 +30,9 @@ ChangeOutcome ComputeChange(std::string_view text) {
 
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].drawnBy != DrawnBy::OwnRoutine) continue;
-        outcome.message.clear();
-        const int32_t value = ReadNumber(text);
-        if (text.empty()) continue;
-        if (!InRange(value)) {
-            outcome.message = LongRangeMessage();
-            continue;
-        }
-        outcome.rows[i].strip = rows[i].strip(value);
+        PictureRowCheck check = CheckPictureRow(text);
+        outcome.message = std::move(check.message);
+        if (check.valueToDraw) outcome.rows[i].strip = rows[i].strip(*check.valueToDraw);
     }
 
     outcome.message.clear();

@@ -24,6 +24,16 @@ enum class EntryState { Empty, NotANumber, OutOfRange, InRange };
 
 EntryState ClassifyEntry(std::string_view text);
 
+// The checks at the head of the Korean, Hieratic and Assyrian routines, on a change
+// and on a repaint: an empty text draws nothing and says nothing; a value outside
+// 0..79999 draws nothing and leaves the long range message; otherwise the row is
+// drawn for the value (0 for a text that is no number), whatever the text's length.
+struct PictureRowCheck {
+    std::optional<int32_t> valueToDraw;
+    std::string message;  // what the routine leaves in the message label
+};
+PictureRowCheck CheckPictureRow(std::string_view text);
+
 // What a row shows after a change: a text written, a strip drawn, or nothing new
 // (the row keeps what it showed before).
 struct RowValue {
