@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
+#include <regex>
 
 #include "test_support.h"
 
@@ -69,6 +71,47 @@ INSTANTIATE_TEST_SUITE_P(
                                                 3),
                                {}}),
     [](const auto& info) { return TagOf(info.param.text); });
+
+// The syntax again, written as a regular expression with the limits checked on the
+// digits, compared with the parser on random texts of the characters that matter.
+std::optional<int32_t> ReadByPattern(const std::string& text) {
+    static const std::regex pattern("^ *(?:([+-]?)([0-9]+)|(?:\\$|x|X|0x|0X)([0-9a-fA-F]+))$");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return std::nullopt;
+    if (match[2].matched) {
+        const std::string digits =
+            std::string(match[2]).erase(0, std::string(match[2]).find_first_not_of('0'));
+        if (digits.size() > 10) return std::nullopt;
+        const long long magnitude = digits.empty() ? 0 : std::stoll(digits);
+        const long long value = match[1] == "-" ? -magnitude : magnitude;
+        if (value < kIntMin || value > kIntMax) return std::nullopt;
+        return static_cast<int32_t>(value);
+    }
+    const std::string hex =
+        std::string(match[3]).erase(0, std::string(match[3]).find_first_not_of('0'));
+    if (hex.size() > 8) return std::nullopt;
+    return static_cast<int32_t>(hex.empty() ? 0u
+                                            : static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
+}
+
+TEST(NumberSyntaxOnRandomTexts, AgreesWithTheRegularExpression) {
+    const std::string alphabet = "  +-$xX0000123456789aFfg.\t";
+    std::mt19937 random(1987);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text(random() % 13, ' ');
+        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        ASSERT_EQ(ParseNumber(text), ReadByPattern(text)) << "'" << text << "'";
+    }
+}
+
+TEST(NumberSyntaxOnRandomTexts, LongDigitRunsNearTheLimits) {
+    std::mt19937 random(2024);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = std::string(random() % 4, '0') + std::to_string(random() % 3000000000u);
+        if (random() % 2) text = "-" + text;
+        ASSERT_EQ(ParseNumber(text), ReadByPattern(text)) << text;
+    }
+}
 
 struct SpinCase {
     std::string_view text;
