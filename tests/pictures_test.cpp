@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "test_support.h"
@@ -188,6 +189,41 @@ TEST(Pictures, SeventyTwoWithTheirSizes) {
     ASSERT_NE(ma1, nullptr);
     EXPECT_EQ(ma1->width, 5);
     EXPECT_EQ(ma1->height, 5);
+}
+
+// The sizes as the picture tables give them, in their own layout: each decides where
+// every later picture of its row lands.
+TEST(Pictures, SizesCellByCell) {
+    std::map<std::string, std::pair<int, int>> expected = {
+        {"ma0", {18, 12}},  {"ma1", {5, 5}},     {"ma2", {5, 11}},     {"ma3", {5, 17}},
+        {"ma4", {5, 23}},   {"ma5", {4, 23}},    {"ma6", {11, 23}},    {"ma7", {11, 23}},
+        {"ma8", {11, 23}},  {"ma9", {11, 23}},   {"ma10", {10, 23}},   {"ass0", {14, 24}},
+        {"ass1", {13, 36}}, {"ass2", {25, 37}},  {"ass3", {37, 37}},   {"ass4", {42, 32}},
+        {"ass5", {37, 38}}, {"ass6", {36, 36}},  {"ass7", {36, 37}},   {"ass8", {36, 37}},
+        {"ass9", {37, 37}}, {"ass10", {13, 37}}, {"h10000", {31, 29}},
+    };
+    // Korean: the syllables 1..9, then 10, 100, 1000, 10000.
+    const int koreanWidths[13] = {24, 24, 26, 26, 26, 26, 24, 26, 26, 24, 24, 24, 26};
+    for (int n = 0; n < 13; ++n) expected["korea" + std::to_string(n)] = {koreanWidths[n], 26};
+    // Hieratic: per digit d, the signs for d, 10d, 100d and 1000d.
+    const std::pair<int, int> hieratic[9][4] = {
+        {{4, 16}, {18, 20}, {38, 12}, {22, 29}},  {{9, 16}, {16, 23}, {38, 17}, {45, 28}},
+        {{12, 16}, {19, 21}, {38, 17}, {34, 26}}, {{16, 6}, {23, 13}, {39, 19}, {34, 27}},
+        {{16, 16}, {10, 18}, {41, 28}, {50, 22}}, {{14, 17}, {31, 14}, {42, 30}, {31, 22}},
+        {{25, 12}, {16, 20}, {38, 22}, {32, 24}}, {{16, 10}, {31, 24}, {42, 22}, {33, 23}},
+        {{28, 24}, {31, 18}, {44, 20}, {34, 33}},
+    };
+    for (int d = 1; d <= 9; ++d) {
+        for (int place = 0, size = 1; place < 4; ++place, size *= 10) {
+            expected["h" + std::to_string(d * size)] = hieratic[d - 1][place];
+        }
+    }
+    ASSERT_EQ(expected.size(), 72u);
+    for (const PictureInfo& picture : AllPictures()) {
+        const auto it = expected.find(std::string(picture.name));
+        ASSERT_NE(it, expected.end()) << picture.name;
+        EXPECT_EQ(std::pair(picture.width, picture.height), it->second) << picture.name;
+    }
 }
 
 TEST(Pictures, FoundRegardlessOfLetterCase) {
