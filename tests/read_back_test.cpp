@@ -64,6 +64,14 @@ int ReadPlaces(const Codes& glyphs, const std::function<int(int)>& digitOf, int 
     return value;
 }
 
+// Digits in `base` from code `zero` on, most significant first.
+Reader PlaceValue(int zero, int base) {
+    return [=](const Codes& c) {
+        return ReadPlaces(
+            c, [=](int code) { return code - zero; }, base);
+    };
+}
+
 struct ReadBack {
     std::string_view control;
     size_t prefixLength;  // blanks and brackets before the numeral
@@ -176,41 +184,13 @@ std::vector<ReadBack> Readers() {
              return ReadMultiplicative(c, manchuNumbers, {{'l', 100}, {'m', 1000}, {'n', 10000}},
                                        false);
          }},
-        {"P31", 2, 0,
-         [](const Codes& c) {
-             return ReadPlaces(
-                 c, [](int code) { return code - 171; }, 25);
-         }},
-        {"P48", 2, 0,
-         [](const Codes& c) {
-             return ReadPlaces(
-                 c, [](int code) { return code - 171; }, 16);
-         }},
-        {"P49", 2, 0,
-         [](const Codes& c) {
-             return ReadPlaces(
-                 c, [](int code) { return code - 187; }, 16);
-         }},
-        {"P23", 2, 0,
-         [](const Codes& c) {
-             return ReadPlaces(
-                 c, [](int code) { return code - 207; }, 16);
-         }},
-        {"P45", 2, 0,
-         [](const Codes& c) {
-             return ReadPlaces(
-                 c, [](int code) { return code - 203; }, 4);
-         }},
-        {"P13", 1, 0,
-         [](const Codes& c) {
-             return ReadPlaces(
-                 c, [](int code) { return code - 105; }, 2);
-         }},
-        {"P4", 3, 1,
-         [](const Codes& c) {
-             return ReadPlaces(
-                 c, [](int code) { return code - 48; }, 12);
-         }},
+        {"P31", 2, 0, PlaceValue(171, 25)},
+        {"P48", 2, 0, PlaceValue(171, 16)},
+        {"P49", 2, 0, PlaceValue(187, 16)},
+        {"P23", 2, 0, PlaceValue(207, 16)},
+        {"P45", 2, 0, PlaceValue(203, 4)},
+        {"P13", 1, 0, PlaceValue(105, 2)},
+        {"P4", 3, 1, PlaceValue(48, 12)},
         {"P22", 1, 0,
          [](const Codes& c) {
              return ReadPlaces(

@@ -4,62 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace numoral {
 namespace {
 
-std::string_view ColumnName(Column c) {
-    switch (c) {
-        case Column::FullWidth:
-            return "full";
-        case Column::Left:
-            return "left";
-        case Column::Right:
-            return "right";
-    }
-    return "?";
+// Names of the enumerators, in their order of declaration.
+template <typename Enum, size_t N>
+std::string_view NameOf(Enum value, const std::array<std::string_view, N>& names) {
+    return names.at(static_cast<size_t>(value));
 }
 
-std::string_view FontName(FontFace f) {
-    switch (f) {
-        case FontFace::None:
-            return "-";
-        case FontFace::Glyfo:
-            return "Glyfo";
-        case FontFace::Glyfob:
-            return "Glyfob";
-        case FontFace::Glyfoc:
-            return "Glyfoc";
-        case FontFace::Glyfod:
-            return "Glyfod";
-        case FontFace::Symbol:
-            return "Symbol";
-        case FontFace::Verdana:
-            return "Verdana";
-    }
-    return "?";
-}
-
-std::string_view KindName(ValueKind k) {
-    switch (k) {
-        case ValueKind::TextPanel:
-            return "text";
-        case ValueKind::Label:
-            return "label";
-        case ValueKind::PaintBox:
-            return "paint";
-    }
-    return "?";
-}
+constexpr std::array<std::string_view, 3> kColumnNames = {"full", "left", "right"};
+constexpr std::array<std::string_view, 7> kFontNames = {"-",      "Glyfo",  "Glyfob", "Glyfoc",
+                                                        "Glyfod", "Symbol", "Verdana"};
+constexpr std::array<std::string_view, 3> kKindNames = {"text", "label", "paint"};
 
 std::string Describe(const NumeralRow& row) {
     std::ostringstream line;
-    line << row.page << " " << ColumnName(row.column) << " " << row.top << " " << row.caption << " "
-         << row.control << " " << KindName(row.kind) << " " << FontName(row.font) << " "
-         << row.fontHeight << (row.bold ? " bold" : "");
+    line << row.page << " " << NameOf(row.column, kColumnNames) << " " << row.top << " "
+         << row.caption << " " << row.control << " " << NameOf(row.kind, kKindNames) << " "
+         << NameOf(row.font, kFontNames) << " " << row.fontHeight << (row.bold ? " bold" : "");
     return line.str();
 }
 
