@@ -4,7 +4,9 @@
 # test.sh.
 set -euo pipefail
 
-packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev)
+# Qt 6 for the window; an X server, an input tool and screenshots for its real-window test.
+packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev
+          xvfb x11-apps imagemagick xdotool)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -156,5 +156,13 @@ TEST(RowTable, StripOffsetsOfThePictureRows) {
     }
 }
 
+// The window asks for each value font by these family names.
+TEST(RowTable, FontFamilyNames) {
+    EXPECT_EQ(FamilyName(FontFace::None), "");
+    for (size_t face = 1; face < kFontNames.size(); ++face) {
+        EXPECT_EQ(FamilyName(static_cast<FontFace>(face)), kFontNames[face]);
+    }
+}
+
 }  // namespace
 }  // namespace numoral

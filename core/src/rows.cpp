@@ -168,4 +168,24 @@ ColumnGeometry GeometryOf(int page, Column column) {
     return {};
 }
 
+std::string_view FamilyName(FontFace font) {
+    switch (font) {
+        case None:
+            return {};
+        case Glyfo:
+            return "Glyfo";
+        case Glyfob:
+            return "Glyfob";
+        case Glyfoc:
+            return "Glyfoc";
+        case Glyfod:
+            return "Glyfod";
+        case Symbol:
+            return "Symbol";
+        case Verdana:
+            return "Verdana";
+    }
+    return {};
+}
+
 }  // namespace numoral

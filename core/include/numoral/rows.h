@@ -70,4 +70,8 @@ struct ColumnGeometry {
 };
 ColumnGeometry GeometryOf(int page, Column column);
 
+// The family name a value font is asked for by: "Glyfo", ..., "Symbol", "Verdana";
+// empty for None.
+std::string_view FamilyName(FontFace font);
+
 }  // namespace numoral

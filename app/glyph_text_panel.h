@@ -1,0 +1,64 @@
+// Numoral — a text panel: shows a value text of glyph codes in the panel's font.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QWidget>
+#include <optional>
+
+namespace numoral {
+
+// The glyphs of a value text as the panel draws them, positions relative to the
+// baseline at the panel's left edge.
+struct GlyphRunLayout {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+};
+
+// Lays out `text` byte by byte: each byte is read as a Windows-1252 character and
+// becomes the font's own glyph for it (its missing glyph when it has none), with no
+// shaping, no reordering and no other font filling in. A code 0 ends the text. Only the
+// glyphs that can reach into the first `visibleWidth` pixels are laid out, so that a
+// text of a million codes costs no more to draw than a short one.
+GlyphRunLayout LayOutGlyphRun(const QRawFont& font, QByteArrayView text, qreal visibleWidth);
+
+// Ascent and descent in whole pixels, from the font's Windows metrics (usWinAscent and
+// usWinDescent of its OS/2 table), the metrics the row layout is measured in.
+struct LineMetrics {
+    int ascent;
+    int descent;
+};
+LineMetrics LineMetricsOf(const QRawFont& font);
+
+// The top of the text band in a row `rowHeight` pixels high: centred, the division
+// truncated toward zero, so a font taller than the row starts above the row's top.
+constexpr int BandTop(int rowHeight, int lineHeight) { return (rowHeight - lineHeight) / 2; }
+
+class GlyphTextPanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit GlyphTextPanel(QWidget* parent = nullptr);
+
+    const QByteArray& glyphText() const { return text_; }
+    // Shows `text`; a text equal to the one shown changes nothing.
+    void setGlyphText(const QByteArray& text);
+
+    // The panel's font keeps its character height and boldness; only the family changes.
+    void setFontFamily(const QString& family);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    const QRawFont& rawFont();
+
+    QByteArray text_;
+    std::optional<QRawFont> rawFont_;
+    LineMetrics metrics_{};
+};
+
+}  // namespace numoral

@@ -1,0 +1,17 @@
+// Numoral — one number in many numeral systems.
+#include <QApplication>
+#include <QIcon>
+
+#include "tnumoral.h"
+#include "window_layout.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Numoral");
+    QApplication::setWindowIcon(QIcon(":/numoral/numoral.png"));
+    QApplication::setFont(numoral::PixelFont("Verdana", 12));
+
+    numoral::Tnumoral window;
+    window.show();
+    return app.exec();
+}

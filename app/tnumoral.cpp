@@ -1,0 +1,155 @@
+// Numoral — the main window's event handlers.
+#include "tnumoral.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
+
+#include "glyph_text_panel.h"
+#include "numoral/number_entry.h"
+#include "numoral/refresh.h"
+#include "paint_box.h"
+#include "spin_button.h"
+
+namespace numoral {
+namespace {
+
+const NumeralRow& Row(std::string_view control) { return *FindRow(control); }
+
+// The strip a picture row copies onto its paint box: white, the box's size.
+QImage GlyphStrip(QSize size) {
+    QImage strip(size, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    return strip;
+}
+
+}  // namespace
+
+Tnumoral::Tnumoral(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName("Tnumoral");
+    setWindowTitle("Numoral in verschiedenen Kulturen");
+    setFixedSize(kClientWidth, kClientHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    controls_ = BuildWindow(this);
+
+    connect(controls_.ze1, &QLineEdit::textChanged, this, &Tnumoral::ze1Change);
+    connect(controls_.spinButton1, &SpinButton::upClick, this, &Tnumoral::SpinButton1UpClick);
+    connect(controls_.spinButton1, &SpinButton::downClick, this, &Tnumoral::SpinButton1DownClick);
+    controls_.of(Row("PB2")).box->setPaintRoutine([this] { PB2Paint(); });
+    controls_.of(Row("PB1")).box->setPaintRoutine([this] { PB1Paint(); });
+    controls_.of(Row("PB9")).box->setPaintRoutine([this] { PB9Paint(); });
+    controls_.of(Row("PB7")).box->setPaintRoutine([this] { PaintBox11Paint(); });
+
+    // Esc closes the window from every control, the entry field included.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setObjectName("M2");
+    connect(close, &QShortcut::activated, this, &Tnumoral::schl1Click);
+
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+std::string Tnumoral::EntryText() const { return controls_.ze1->text().toStdString(); }
+
+void Tnumoral::SetEntryText(const std::string& text) {
+    // QLineEdit reports no change for an equal text, and reports a real one at once.
+    controls_.ze1->setText(QString::fromStdString(text));
+}
+
+void Tnumoral::SetMessage(const std::string& message) {
+    controls_.l3->setText(QString::fromStdString(message));
+    controls_.l3->adjustSize();
+}
+
+void Tnumoral::ze1Change() {
+    PB2Paint();
+    PB1Paint();
+    PB9Paint();
+    PaintBox11Paint();
+}
+
+void Tnumoral::SpinButton1UpClick() { SetEntryText(SpinUpText(EntryText())); }
+
+void Tnumoral::SpinButton1DownClick() { SetEntryText(SpinDownText(EntryText())); }
+
+void Tnumoral::PB2Paint() { PaintPictureRow(controls_.of(Row("PB2"))); }
+
+void Tnumoral::PB1Paint() { PaintPictureRow(controls_.of(Row("PB1"))); }
+
+void Tnumoral::PB9Paint() { PaintPictureRow(controls_.of(Row("PB9"))); }
+
+void Tnumoral::PaintPictureRow(const RowControl& control) {
+    SetMessage({});
+    const PictureRowCheck check = CheckPictureRow(EntryText());
+    if (!check.message.empty()) SetMessage(check.message);
+    if (check.valueToDraw) ShowStrip(control, control.row->strip(*check.valueToDraw));
+}
+
+void Tnumoral::ShowStrip(const RowControl& control, const GlyphStripLayout&) {
+    control.box->drawStrip(GlyphStrip(control.box->size()),
+                           QPoint(control.row->stripOffset.x, control.row->stripOffset.y));
+}
+
+void Tnumoral::PaintBox11Paint() {
+    SetMessage({});
+    if (EntryText().empty()) return;
+    if (ClassifyEntry(EntryText()) == EntryState::NotANumber) {
+        SetEntryText("0");  // runs a complete change for "0" before this refresh goes on
+    }
+    const std::string digits = EntryText();
+    const Entry entry{digits, ReadNumber(digits)};
+    if (!InRange(entry.value)) {
+        SetMessage(ShortRangeMessage());
+        return;
+    }
+
+    for (RowControl& control : controls_.rows) {
+        if (control.row->drawnBy != DrawnBy::MainRefresh) continue;
+        const RowValue value = ComputeRow(*control.row, entry);
+        if (control.panel) control.panel->setGlyphText(QByteArray::fromStdString(*value.text));
+        if (control.label) {
+            control.label->setText(QString::fromLatin1(*value.text));
+            control.label->adjustSize();
+        }
+        if (control.box) ShowStrip(control, *value.strip);
+    }
+}
+
+void Tnumoral::FormActivate() {
+    SetEntryText(std::to_string(TodayDayCount()));
+    AssignPanelFonts();
+}
+
+void Tnumoral::AssignPanelFonts() {
+    for (RowControl& control : controls_.rows) {
+        if (control.panel) control.panel->setFontFamily(FamilyOf(control.row->font));
+    }
+}
+
+void Tnumoral::FormClose() {}
+
+void Tnumoral::schl1Click() { close(); }
+
+void Tnumoral::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The program's work starts when its window first comes up: a window system may
+    // activate a window late, or without a window manager never, and the rows must be
+    // filled before the user can type.
+    if (!std::exchange(activated_, true)) FormActivate();
+}
+
+void Tnumoral::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+}  // namespace numoral

@@ -1,0 +1,56 @@
+// Numoral — the main window and its event handlers.
+//
+// Every change of the entry field's text, typed, stepped or set by the program, runs
+// ze1Change at once, inside the operation that changed it. ze1Change runs the routines
+// of the Korean, Hieratic and Assyrian rows, then the main refresh, PaintBox11Paint,
+// which validates the entry and writes every other row. The four routines are also the
+// paint handlers of their paint boxes, so a repaint of a box draws its row again, and a
+// repaint of the Maya box runs the whole main refresh. What the rows compute comes from
+// the core (refresh.h); this class only wires events to it and hands the results to
+// the controls.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "window_layout.h"
+
+namespace numoral {
+
+class Tnumoral : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Tnumoral(QWidget* parent = nullptr);
+
+    // Event handlers, named after the control and the event they serve.
+    void ze1Change();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void FormActivate();
+    void FormClose();
+    void schl1Click();
+    void PB2Paint();         // Korean row
+    void PB1Paint();         // Hieratic row
+    void PB9Paint();         // Assyrian row
+    void PaintBox11Paint();  // the main refresh, and the Maya row
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    std::string EntryText() const;
+    // Sets the entry field; a text equal to the one shown changes nothing.
+    void SetEntryText(const std::string& text);
+    void SetMessage(const std::string& message);
+    // The head checks of a picture row's own routine, then its strip.
+    void PaintPictureRow(const RowControl& control);
+    void ShowStrip(const RowControl& control, const GlyphStripLayout& layout);
+    void AssignPanelFonts();
+
+    WindowControls controls_;
+    bool activated_ = false;
+};
+
+}  // namespace numoral

@@ -1,0 +1,190 @@
+// Numoral — the window layout.
+#include "window_layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <limits>
+
+#include "glyph_text_panel.h"
+#include "paint_box.h"
+#include "spin_button.h"
+
+namespace numoral {
+namespace {
+
+constexpr QColor kEntryBarColour{0xF0, 0xF0, 0xF0};
+constexpr QColor kCaptionColour{0, 0, 128};  // navy
+constexpr int kPageAreaHeight = 615;
+constexpr QSize kPageInnerSize{1104, 587};
+// The page frame's width below and beside the page's inner area.
+constexpr int kPageFrame = 4;
+
+// Lays the pages of the page control out at exactly the inner size the rows are
+// measured for, framed left, right and below; the tab strip takes what is left above.
+class PageAreaStyle : public QProxyStyle {
+  public:
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        if (element != SE_TabWidgetTabContents) {
+            return QProxyStyle::subElementRect(element, option, widget);
+        }
+        const QRect& area = option->rect;
+        return QRect(QPoint(area.left() + (area.width() - kPageInnerSize.width()) / 2,
+                            area.bottom() + 1 - kPageFrame - kPageInnerSize.height()),
+                     kPageInnerSize);
+    }
+};
+
+QWidget* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+              QPoint position) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QWidget* BuildEntryBar(QWidget* form, WindowControls& controls) {
+    auto* bar = new QWidget(form);
+    bar->setObjectName("P1");
+    bar->setGeometry(0, kPageAreaHeight, kClientWidth, kClientHeight - kPageAreaHeight);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, kEntryBarColour);
+    bar->setPalette(palette);
+
+    Label(bar, "l1", "Zahl", PixelFont("Verdana", 13), {24, 12});
+
+    controls.ze1 = new QLineEdit("0", bar);
+    controls.ze1->setObjectName("ze1");
+    controls.ze1->setGeometry(64, 10, 113, 22);
+    // The field filters nothing and takes texts of any length.
+    controls.ze1->setMaxLength(std::numeric_limits<int>::max());
+
+    controls.spinButton1 = new SpinButton(bar);
+    controls.spinButton1->setObjectName("SpinButton1");
+    controls.spinButton1->setGeometry(184, 4, 20, 32);
+
+    controls.l3 = Label(bar, "l3", ".", form->font(), {232, 12});
+
+    // Hidden image controls; zI2 holds the glyph picture last loaded.
+    for (const char* name : {"zI1", "zI2"}) {
+        auto* image = new QLabel(bar);
+        image->setObjectName(name);
+        image->hide();
+    }
+    return bar;
+}
+
+// A caption panel, then the value control right of it.
+void BuildRow(QWidget* rowPanel, const NumeralRow& row, int valueWidth, int number,
+              RowControl& control) {
+    auto* caption = new QLabel(QString::fromUtf8(row.caption), rowPanel);
+    caption->setObjectName(QStringLiteral("tp%1").arg(number));
+    caption->setGeometry(0, 0, kCaptionWidth, kRowHeight);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setFont(PixelFont("Verdana", 13));
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, kCaptionColour);
+    caption->setPalette(palette);
+
+    const QString name = QString::fromUtf8(row.control);
+    const QRect valueArea(kCaptionWidth, 0, valueWidth, kRowHeight);
+    control.row = &row;
+    switch (row.kind) {
+        case ValueKind::TextPanel:
+            control.panel = new GlyphTextPanel(rowPanel);
+            control.panel->setObjectName(name);
+            control.panel->setGeometry(valueArea);
+            // The family comes at the first activation; height and boldness are fixed.
+            control.panel->setFont(PixelFont(rowPanel->font().family(), row.fontHeight, row.bold));
+            break;
+        case ValueKind::Label:
+            control.label = Label(rowPanel, name, {}, PixelFont(FamilyOf(row.font), row.fontHeight),
+                                  {kLabelPosition.x, kLabelPosition.y});
+            break;
+        case ValueKind::PaintBox:
+            control.box = new PaintBox(rowPanel);
+            control.box->setObjectName(name);
+            control.box->setGeometry(valueArea);
+            break;
+    }
+}
+
+void BuildPages(QWidget* form, WindowControls& controls) {
+    QWidget* area = WhitePanel(form, "P3", QRect(0, 0, kClientWidth, kPageAreaHeight));
+    controls.pg1 = new QTabWidget(area);
+    controls.pg1->setObjectName("PG1");
+    auto* style = new PageAreaStyle;
+    style->setParent(controls.pg1);
+    controls.pg1->setStyle(style);
+    controls.pg1->tabBar()->setFont(PixelFont("Verdana", 11));
+    controls.pg1->setGeometry(area->rect());
+
+    const std::array pages = {WhitePanel(nullptr, "T1", {}), WhitePanel(nullptr, "T2", {})};
+    controls.pg1->addTab(pages[0], "Numoral 1");
+    controls.pg1->addTab(pages[1], "Numoral 2");
+
+    // The column panels; the full-width row lies on its page directly.
+    const auto columnPanel = [&](int page, Column column) -> QWidget* {
+        static constexpr std::array<const char*, 4> kNames = {"P2", "P11", "P5", "P32"};
+        QWidget* pagePanel = pages[page - 1];
+        if (column == Column::FullWidth) return pagePanel;
+        const int index = (page - 1) * 2 + (column == Column::Right ? 1 : 0);
+        if (auto* existing = pagePanel->findChild<QWidget*>(kNames[index])) return existing;
+        const ColumnGeometry g = GeometryOf(page, column);
+        return WhitePanel(pagePanel, kNames[index],
+                          QRect(g.x, g.y, g.width, kPageInnerSize.height() - g.y));
+    };
+
+    int number = 0;
+    for (const NumeralRow* row : RowsInWindowOrder()) {
+        ++number;
+        const ColumnGeometry g = GeometryOf(row->page, row->column);
+        QWidget* column = columnPanel(row->page, row->column);
+        const QString name = row->control == "PB1"
+                                 ? QStringLiteral("P16")
+                                 : QStringLiteral("sp%1").arg(number, 2, 10, QChar('0'));
+        QWidget* rowPanel = WhitePanel(column, name, QRect(0, row->top, g.width, kRowHeight));
+        BuildRow(rowPanel, *row, g.valueWidth, number, controls.of(*row));
+    }
+    controls.pg1->setCurrentIndex(0);
+}
+
+}  // namespace
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QString FamilyOf(FontFace font) { return QString::fromUtf8(FamilyName(font)); }
+
+WindowControls BuildWindow(QWidget* form) {
+    WindowControls controls;
+    // The entry bar comes first, so that the entry field is first in keyboard order.
+    BuildEntryBar(form, controls);
+    BuildPages(form, controls);
+    controls.ze1->setFocus();
+    return controls;
+}
+
+}  // namespace numoral

@@ -1,0 +1,55 @@
+// Numoral — the controls of the main window, built from the row table.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <array>
+
+#include "numoral/rows.h"
+
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+
+namespace numoral {
+
+class GlyphTextPanel;
+class PaintBox;
+class SpinButton;
+
+inline constexpr int kClientWidth = 1112;
+inline constexpr int kClientHeight = 656;
+
+// A row's value control: exactly one of the three is set, as the row's kind says.
+struct RowControl {
+    const NumeralRow* row = nullptr;
+    GlyphTextPanel* panel = nullptr;
+    QLabel* label = nullptr;
+    PaintBox* box = nullptr;
+};
+
+struct WindowControls {
+    // The entry bar along the bottom edge.
+    QLineEdit* ze1 = nullptr;
+    SpinButton* spinButton1 = nullptr;
+    QLabel* l3 = nullptr;
+    // The pages.
+    QTabWidget* pg1 = nullptr;
+    // In the order of AllRows().
+    std::array<RowControl, kRowCount> rows{};
+
+    RowControl& of(const NumeralRow& row) { return rows[&row - AllRows().data()]; }
+};
+
+// Creates every control of the window on `form`, at the layout's pixel positions and
+// in its initial state: entry "0", text panels "-", Roman label empty, message ".",
+// page "Numoral 1" in front.
+WindowControls BuildWindow(QWidget* form);
+
+// A font of the window: `family` at a character height of `pixels`.
+QFont PixelFont(const QString& family, int pixels, bool bold = false);
+
+QString FamilyOf(FontFace font);
+
+}  // namespace numoral

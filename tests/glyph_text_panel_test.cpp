@@ -1,0 +1,140 @@
+// Numoral tests — the text panel draws every byte as its font's own glyph.
+//
+// The probe font (fixtures/make_panel_probe.py) has bars of distinct widths for 'A',
+// U+00A0, U+00AD and U+20AC, a bar taller than any row for 'M', and a hollow box as its
+// missing glyph; at 32 px one font unit step of 64 is one pixel.
+#include "glyph_text_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+
+#include "ink.h"
+#include "window_layout.h"
+
+namespace numoral {
+namespace {
+
+using test::InkColumns;
+using test::InkRows;
+using test::Runs;
+
+QString ProbeFamily() {
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(PANEL_PROBE_FONT);
+        return QFontDatabase::applicationFontFamilies(id).value(0);
+    }();
+    return family;
+}
+
+QImage Render(const QByteArray& text, int pixels = 32, bool bold = false, int width = 448) {
+    GlyphTextPanel panel;
+    panel.setGeometry(0, 0, width, 38);
+    panel.setFont(PixelFont(ProbeFamily(), pixels, bold));
+    panel.setGlyphText(text);
+    return panel.grab().toImage();
+}
+
+TEST(GlyphTextPanel, ProbeFontIsLoaded) { ASSERT_EQ(ProbeFamily(), "PanelProbe"); }
+
+struct RunCase {
+    const char* what;
+    QByteArray text;
+    Runs columns;
+};
+
+class GlyphTextPanelColumns : public testing::TestWithParam<RunCase> {};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.what; }
+
+// Read across the middle of the band, where the hollow box shows only its sides.
+TEST_P(GlyphTextPanelColumns, ShowsEachByteAsTheFontsOwnGlyph) {
+    EXPECT_EQ(InkColumns(Render(GetParam().text), 14, 16), GetParam().columns);
+}
+
+// Bars of 8, 16, 24 and 32 px, each followed by 8 px of space.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GlyphTextPanelColumns,
+    testing::Values(
+        RunCase{"one glyph at the left edge", "A", {{0, 8}}},
+        RunCase{"no-break space and soft hyphen are visible glyphs",
+                QByteArray("A\xA0\xAD"),
+                {{0, 8}, {16, 32}, {40, 64}}},
+        RunCase{"byte 0x80 is the euro sign of Windows-1252",
+                QByteArray("\x80"
+                           "A"),
+                {{0, 32}, {40, 48}}},
+        RunCase{"a code 0 ends the text", QByteArray("A\0A", 3), {{0, 8}}},
+        RunCase{"a text that starts with code 0 shows nothing", QByteArray("\0A", 2), {}},
+        RunCase{"a byte without a glyph is the font's hollow box, not another font's letter",
+                "BA",
+                {{0, 2}, {14, 16}, {24, 32}}},
+        RunCase{"an unassigned Windows-1252 byte is missing too",
+                QByteArray("\x81"),
+                {{0, 2}, {14, 16}}}),
+    [](const testing::TestParamInfo<RunCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+struct BandCase {
+    int pixels;
+    Runs rows;  // rows of ink of the bar 'A', from the ascent down to the baseline
+};
+
+class GlyphTextPanelBand : public testing::TestWithParam<BandCase> {};
+
+// The band's top is (38 - (ascent + descent)) / 2, truncated toward zero; the baseline
+// lies an ascent below it. 32 px: 24 + 8, top 3, baseline 27. 45 px: 34 + 11, top
+// -3 (not -4), baseline 31, so the bar is cut at the row's top.
+TEST_P(GlyphTextPanelBand, SitsInTheCentredBand) {
+    EXPECT_EQ(InkRows(Render("A", GetParam().pixels)), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GlyphTextPanelBand,
+                         testing::Values(BandCase{32, {{3, 27}}}, BandCase{45, {{0, 31}}}),
+                         [](const testing::TestParamInfo<BandCase>& info) {
+                             return std::to_string(info.param.pixels) + "px";
+                         });
+
+TEST(GlyphTextPanel, CutsGlyphsTallerThanTheRowAtItsEdges) {
+    EXPECT_EQ(InkRows(Render("M")), (Runs{{0, 38}}));
+}
+
+TEST(GlyphTextPanel, CutsTheTextAtItsRightEdge) {
+    const QImage image = Render(QByteArray(100, 'A'), 32, false, 100);
+    // 'A' every 16 px; the seventh bar (96..104) is cut at 100.
+    EXPECT_EQ(InkColumns(image).back(), (std::pair{96, 100}));
+}
+
+TEST(GlyphTextPanel, EmboldensABoldPanelThoughTheFontHasOnlyRegular) {
+    const Runs regular = InkColumns(Render("A"));
+    const Runs bold = InkColumns(Render("A", 32, true));
+    ASSERT_EQ(regular.size(), 1u);
+    ASSERT_EQ(bold.size(), 1u);
+    EXPECT_GT(bold[0].second - bold[0].first, regular[0].second - regular[0].first);
+}
+
+TEST(GlyphTextPanel, LaysOutOnlyWhatCanBeSeenOfAHugeText) {
+    const QRawFont font = QRawFont::fromFont(PixelFont(ProbeFamily(), 32));
+    const QByteArray huge(1 << 20, 'A');
+    const GlyphRunLayout layout = LayOutGlyphRun(font, huge, 448);
+    // 448 px of 16 px steps, plus the reach of two ems beyond the edge.
+    EXPECT_GE(layout.glyphs.size(), 28);
+    EXPECT_LE(layout.glyphs.size(), 40);
+    EXPECT_EQ(InkColumns(Render(huge)).back(), (std::pair{432, 440}));
+}
+
+TEST(GlyphTextPanel, StartsWithADash) {
+    GlyphTextPanel panel;
+    EXPECT_EQ(panel.glyphText(), "-");
+}
+
+TEST(GlyphTextPanel, ReadsTheWindowsMetricsOfTheFont) {
+    const QRawFont font = QRawFont::fromFont(PixelFont(ProbeFamily(), 32));
+    const LineMetrics metrics = LineMetricsOf(font);
+    EXPECT_EQ(metrics.ascent, 24);
+    EXPECT_EQ(metrics.descent, 8);
+}
+
+}  // namespace
+}  // namespace numoral
