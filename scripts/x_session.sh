@@ -1,0 +1,97 @@
+# Numoral — running the program in a private X server (Xvfb), for the real-window test
+# and for screenshots. Source it, then call start_program; cleanup runs on exit.
+
+screen_width=1280
+screen_height=1024
+
+start_x_server() {
+    local n
+    for n in $(seq 90 190); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISPLAY=":$n"; break; }
+    done
+    export DISPLAY
+    Xvfb "$DISPLAY" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "The X server did not start on $DISPLAY" >&2
+    return 1
+}
+
+cleanup() {
+    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "${session_dir:-}" ] && rm -rf "$session_dir"
+}
+
+# Starts the program on the X server and waits for its window; sets window, window_x,
+# window_y, window_width and window_height.
+start_program() {
+    local program=$1
+    session_dir=$(mktemp -d)
+    trap cleanup EXIT
+    start_x_server
+    QT_QPA_PLATFORM=xcb "$program" >"$session_dir/program.log" 2>&1 &
+    program_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Numoral in verschiedenen Kulturen$' | head -n 1)
+    [ -n "$window" ] || { echo "The window did not appear" >&2; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
+    xdotool windowfocus --sync "$window"
+    settle >/dev/null
+}
+
+# Regions of the client area (WxH+X+Y): the pages, and the message label right of the
+# spin control. Neither holds the entry field, whose text cursor blinks.
+pages=1112x615+0+0
+message=480x41+232+615
+
+# A screenshot of the window's client area.
+shot() {
+    local file
+    file=$(mktemp -p "$session_dir" shot-XXXXXX.xwd)
+    xwd -id "$window" -silent >"$file"
+    echo "$file"
+}
+
+# The pixels of a region of a screenshot, as a checksum.
+pixels() {
+    convert "$1" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1
+}
+
+# Whether two screenshots agree in a region.
+same() {
+    [ "$(pixels "$1" "$3")" = "$(pixels "$2" "$3")" ]
+}
+
+# A screenshot once whatever the last input set off has been drawn: after a moment for
+# the program to take the input, until two screenshots in a row agree. Prints its name.
+settle() {
+    local previous current
+    sleep 0.2
+    previous=$(shot)
+    for _ in $(seq 40); do
+        sleep 0.1
+        current=$(shot)
+        if same "$previous" "$current" "$pages" && same "$previous" "$current" "$message"; then
+            echo "$current"
+            return 0
+        fi
+        previous=$current
+    done
+    echo "$current"
+}
+
+# A click at a point of the client area.
+click_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# Replaces the entry field's text by typing, as a user would.
+type_entry() {
+    click_at 120 636
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+}

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Numoral end-to-end test: the program in a real X server, driven by real key presses
+# and mouse clicks (xdotool), checked from screenshots and its exit status.
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/../../scripts/x_session.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_program "$program"
+
+[ "$window_width" = 1112 ] && [ "$window_height" = 656 ] ||
+    fail "client area is ${window_width}x${window_height}, not 1112x656"
+[ "$window_x" = $(((screen_width - 1112) / 2)) ] && [ "$window_y" = $(((screen_height - 656) / 2)) ] ||
+    fail "window at $window_x,$window_y is not centred"
+
+today=$(settle)
+today_count=$(( $(date -u -d "$(date +%F)" +%s) / 86400 + 25569 ))
+
+type_entry "$today_count"
+same "$today" "$(settle)" "$pages" || fail "typing today's count again changed the rows"
+
+type_entry 1987
+typed=$(settle)
+same "$today" "$typed" "$pages" && fail "typing 1987 left the rows of today's count"
+
+click_at 194 623   # the spin control's up button
+stepped=$(settle)
+same "$typed" "$stepped" "$pages" && fail "the up button changed nothing"
+click_at 194 647   # the down button
+same "$typed" "$(settle)" "$pages" || fail "up and down again did not bring back 1987"
+
+type_entry abc
+reset=$(settle)
+type_entry 0
+same "$reset" "$(settle)" "$pages" || fail "'abc' did not show the rows of 0"
+same "$reset" "$typed" "$pages" && fail "'abc' left the rows of 1987"
+
+type_entry 8000
+last_in_range=$(settle)
+xdotool type 0    # behind the cursor: 80000
+refused=$(settle)
+same "$last_in_range" "$refused" "$pages" || fail "a number out of range changed the rows"
+same "$last_in_range" "$refused" "$message" && fail "no range message for 80000"
+type_entry 5
+page_one=$(settle)
+same "$last_in_range" "$page_one" "$message" || fail "the range message stayed after 5"
+
+click_at 120 12    # the tab "Numoral 2"
+page_two=$(settle)
+same "$page_one" "$page_two" "$pages" && fail "the tab did not bring page 2 to the front"
+click_at 40 12     # the tab "Numoral 1"
+same "$page_one" "$(settle)" "$pages" || fail "page 1 came back changed"
+
+xdotool key Escape
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "Esc did not close the window"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "PASS"
