@@ -7,9 +7,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Numoral");
+    numoral::ApplyApplicationDefaults();
     QApplication::setWindowIcon(QIcon(":/numoral/numoral.png"));
-    QApplication::setFont(numoral::PixelFont("Verdana", 12));
 
     numoral::Tnumoral window;
     window.show();

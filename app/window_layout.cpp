@@ -1,6 +1,7 @@
 // Numoral — the window layout.
 #include "window_layout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -177,6 +178,11 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 }
 
 QString FamilyOf(FontFace font) { return QString::fromUtf8(FamilyName(font)); }
+
+void ApplyApplicationDefaults() {
+    QApplication::setApplicationName("Numoral");
+    QApplication::setFont(PixelFont("Verdana", 12));
+}
 
 WindowControls BuildWindow(QWidget* form) {
     WindowControls controls;

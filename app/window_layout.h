@@ -52,4 +52,8 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
 QString FamilyOf(FontFace font);
 
+// What the whole program shares: its name ("Numoral") and its default font, "Verdana"
+// at 12 px. Call once the QApplication exists.
+void ApplyApplicationDefaults();
+
 }  // namespace numoral

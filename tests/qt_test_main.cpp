@@ -10,6 +10,6 @@ int main(int argc, char* argv[]) {
     // Listing the tests needs no window system.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
-    QApplication::setFont(numoral::PixelFont("Verdana", 12));
+    numoral::ApplyApplicationDefaults();
     return RUN_ALL_TESTS();
 }

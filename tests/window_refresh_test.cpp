@@ -56,8 +56,8 @@ TEST_F(WindowRefresh, StartsWithTodaysDayCountInEveryRow) {
 
 // Each change is computed inside the call that sets the text, before it returns.
 TEST_F(WindowRefresh, EverySetTextRefreshesAtOnce) {
-    for (const char* text : {"1987", "0", "79999", "007", "  7", "+7", "$7", "0x7", "-0",
-                             "0000000000123", "$1F", "-0"}) {
+    for (const char* text :
+         {"1987", "0", "79999", "007", "  7", "+7", "$7", "0x7", "-0", "0000000000123", "$1F"}) {
         Set(text);
         EXPECT_EQ(Entry()->text(), text);
         EXPECT_EQ(Message(), "") << text;
