@@ -230,6 +230,21 @@ TEST_F(WindowRefresh, BringingPageTwoToTheFrontRepaintsTheHieraticRow) {
     EXPECT_TRUE(Box("PB1")->shownStrip().isNull()) << "a repaint out of range draws nothing";
 }
 
+// What a routine draws on a box of the page behind is not seen; when the page comes to
+// the front, the box is repainted and shows what its routine draws then.
+TEST_F(WindowRefresh, BoxOnThePageBehindIsDrawnAfreshWhenItComesToTheFront) {
+    auto* pages = Find<QTabWidget>("PG1");
+    pages->setCurrentIndex(1);
+    QTest::qWait(20);
+    pages->setCurrentIndex(0);
+    Set("1987");
+    Set("80000");
+    pages->setCurrentIndex(1);
+    QTest::qWait(20);
+    EXPECT_TRUE(Box("PB1")->shownStrip().isNull());
+    EXPECT_EQ(Message(), LongRangeMessage());
+}
+
 // A routine that stops without drawing leaves the old strip until the next repaint,
 // which shows the box empty; a repaint in range draws the strip again.
 TEST_F(WindowRefresh, PictureRowsKeepTheirStripUntilARepaint) {
