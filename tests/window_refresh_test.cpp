@@ -2,6 +2,7 @@
 // reset of a text that is no number, the message label and repaints.
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -177,14 +178,17 @@ TEST_F(WindowRefresh, SpinAtTheBoundsDoesNothing) {
 // only ever fire late, so the bounds are one-sided where the machine's load matters.
 TEST_F(WindowRefresh, HeldSpinButtonRepeats) {
     Set("100");
+    QElapsedTimer held;
+    held.start();
     QTest::mousePress(Up(), Qt::LeftButton);
     EXPECT_EQ(Entry()->text(), "101");
     QTest::qWait(300);
     EXPECT_EQ(Entry()->text(), "101") << "no repetition before 400 ms";
     QTest::qWait(600);
     const int reached = Entry()->text().toInt();
+    const qint64 elapsed = held.elapsed();
     EXPECT_GE(reached, 103) << "repetitions at 400, 500, 600 ms ...";
-    EXPECT_LE(reached, 107);
+    EXPECT_LE(reached, 101 + 1 + (elapsed - 400) / 100) << "after " << elapsed << " ms";
     QTest::mouseRelease(Up(), Qt::LeftButton);
     const QString released = Entry()->text();
     QTest::qWait(300);
