@@ -118,5 +118,12 @@ TEST_F(WindowLayout, EntryFieldComesFirstAndHasTheFocus) {
     EXPECT_EQ(Find<SpinButton>("SpinButton1")->downButton()->focusPolicy(), Qt::NoFocus);
 }
 
+TEST(ProgramIcon, IsA64By64PictureOf256Colours) {
+    const QImage icon(NUMORAL_ICON);
+    EXPECT_EQ(icon.size(), QSize(64, 64));
+    EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(icon.colorCount(), 256);
+}
+
 }  // namespace
 }  // namespace numoral::test
