@@ -4,9 +4,10 @@
 # test.sh.
 set -euo pipefail
 
-# Qt 6 for the window; an X server, an input tool and screenshots for its real-window test.
+# Qt 6 for the window; an X server, an input tool, window properties and screenshots for
+# its real-window test.
 packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev
-          xvfb x11-apps imagemagick xdotool)
+          xvfb x11-apps x11-utils imagemagick xdotool)
 
 missing=()
 for package in "${packages[@]}"; do

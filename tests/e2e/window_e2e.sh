@@ -14,6 +14,16 @@ start_program "$program"
 [ "$window_x" = $(((screen_width - 1112) / 2)) ] && [ "$window_y" = $(((screen_height - 656) / 2)) ] ||
     fail "window at $window_x,$window_y is not centred"
 
+# What the window asks of the window manager: a fixed size, and of the title bar's
+# functions and buttons (Motif hints) only moving, closing and the system menu.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS _MOTIF_WM_HINTS WM_CLASS)
+grep -q "minimum size: 1112 by 656" <<<"$hints" && grep -q "maximum size: 1112 by 656" <<<"$hints" ||
+    fail "the window's size is not fixed: $hints"
+read -r functions decorations < <(sed -n 's/^_MOTIF_WM_HINTS.* = 0x[0-9a-f]*, \(0x[0-9a-f]*\), \(0x[0-9a-f]*\),.*/\1 \2/p' <<<"$hints")
+(( (functions & 0x20) && !(functions & 0x18) )) || fail "title-bar functions $functions: want close, no minimise or maximise"
+(( (decorations & 0x10) && !(decorations & 0x60) )) || fail "title-bar buttons $decorations: want the menu, no minimise or maximise"
+grep -q '"Numoral"' <<<"$hints" || fail "the program is not called Numoral: $hints"
+
 today=$(settle)
 today_count=$(( $(date -u -d "$(date +%F)" +%s) / 86400 + 25569 ))
 
