@@ -135,6 +135,8 @@ void Tnumoral::AssignPanelFonts() {
     }
 }
 
+// Runs on every way of closing: Esc, the close button, the system menu. Nothing the
+// window holds outlives it, so there is nothing to give back; the close goes on.
 void Tnumoral::FormClose() {}
 
 void Tnumoral::schl1Click() { close(); }
