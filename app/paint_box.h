@@ -30,7 +30,6 @@ class PaintBox : public QWidget {
     // What the box shows: the last strip drawn, or a null image once a repaint found
     // nothing to draw.
     const QImage& shownStrip() const { return strip_; }
-    QPoint shownOffset() const { return offset_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

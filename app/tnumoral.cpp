@@ -18,7 +18,7 @@ namespace {
 
 const NumeralRow& Row(std::string_view control) { return *FindRow(control); }
 
-// The strip a picture row copies onto its paint box: white, the box's size.
+// The strip a picture row copies onto its paint box.
 QImage GlyphStrip(QSize size) {
     QImage strip(size, QImage::Format_RGB32);
     strip.fill(Qt::white);
@@ -94,6 +94,8 @@ void Tnumoral::PaintPictureRow(const RowControl& control) {
     if (check.valueToDraw) ShowStrip(control, control.row->strip(*check.valueToDraw));
 }
 
+// The strip is white and the box's size; the layout's pictures are not part of the
+// program yet, so nothing is placed on it.
 void Tnumoral::ShowStrip(const RowControl& control, const GlyphStripLayout&) {
     control.box->drawStrip(GlyphStrip(control.box->size()),
                            QPoint(control.row->stripOffset.x, control.row->stripOffset.y));
@@ -101,17 +103,22 @@ void Tnumoral::ShowStrip(const RowControl& control, const GlyphStripLayout&) {
 
 void Tnumoral::PaintBox11Paint() {
     SetMessage({});
-    if (EntryText().empty()) return;
-    if (ClassifyEntry(EntryText()) == EntryState::NotANumber) {
-        SetEntryText("0");  // runs a complete change for "0" before this refresh goes on
-    }
-    const std::string digits = EntryText();
-    const Entry entry{digits, ReadNumber(digits)};
-    if (!InRange(entry.value)) {
-        SetMessage(ShortRangeMessage());
-        return;
+    std::string digits = EntryText();
+    switch (ClassifyEntry(digits)) {
+        case EntryState::Empty:
+            return;
+        case EntryState::OutOfRange:
+            SetMessage(ShortRangeMessage());
+            return;
+        case EntryState::NotANumber:
+            SetEntryText("0");  // runs a complete change for "0" before this refresh goes on
+            digits = EntryText();
+            break;
+        case EntryState::InRange:
+            break;
     }
 
+    const Entry entry{digits, ReadNumber(digits)};
     for (RowControl& control : controls_.rows) {
         if (control.row->drawnBy != DrawnBy::MainRefresh) continue;
         const RowValue value = ComputeRow(*control.row, entry);

@@ -93,6 +93,18 @@ QWidget* BuildEntryBar(QWidget* form, WindowControls& controls) {
     return bar;
 }
 
+struct ColumnPanel {
+    int page;
+    Column column;
+    const char* name;
+};
+constexpr std::array<ColumnPanel, 6> kColumnPanels{{{1, Column::FullWidth, nullptr},
+                                                    {1, Column::Left, "P2"},
+                                                    {1, Column::Right, "P11"},
+                                                    {2, Column::Left, "P5"},
+                                                    {2, Column::Right, "P32"},
+                                                    {2, Column::FullWidth, nullptr}}};
+
 // A caption panel, then the value control right of it.
 void BuildRow(QWidget* rowPanel, const NumeralRow& row, int valueWidth, int number,
               RowControl& control) {
@@ -142,23 +154,23 @@ void BuildPages(QWidget* form, WindowControls& controls) {
     controls.pg1->addTab(pages[0], "Numoral 1");
     controls.pg1->addTab(pages[1], "Numoral 2");
 
-    // The column panels; the full-width row lies on its page directly.
-    const auto columnPanel = [&](int page, Column column) -> QWidget* {
-        static constexpr std::array<const char*, 4> kNames = {"P2", "P11", "P5", "P32"};
+    // The column panels, by page and column; the full-width row lies on its page directly.
+    std::array<std::array<QWidget*, 3>, 2> columns{};
+    for (const auto& [page, column, name] : kColumnPanels) {
         QWidget* pagePanel = pages[page - 1];
-        if (column == Column::FullWidth) return pagePanel;
-        const int index = (page - 1) * 2 + (column == Column::Right ? 1 : 0);
-        if (auto* existing = pagePanel->findChild<QWidget*>(kNames[index])) return existing;
         const ColumnGeometry g = GeometryOf(page, column);
-        return WhitePanel(pagePanel, kNames[index],
-                          QRect(g.x, g.y, g.width, kPageInnerSize.height() - g.y));
-    };
+        columns[page - 1][static_cast<size_t>(column)] =
+            column == Column::FullWidth
+                ? pagePanel
+                : WhitePanel(pagePanel, name,
+                             QRect(g.x, g.y, g.width, kPageInnerSize.height() - g.y));
+    }
 
     int number = 0;
     for (const NumeralRow* row : RowsInWindowOrder()) {
         ++number;
         const ColumnGeometry g = GeometryOf(row->page, row->column);
-        QWidget* column = columnPanel(row->page, row->column);
+        QWidget* column = columns[row->page - 1][static_cast<size_t>(row->column)];
         const QString name = row->control == "PB1"
                                  ? QStringLiteral("P16")
                                  : QStringLiteral("sp%1").arg(number, 2, 10, QChar('0'));

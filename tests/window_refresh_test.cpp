@@ -183,7 +183,9 @@ TEST_F(WindowRefresh, HeldSpinButtonRepeats) {
     QTest::mousePress(Up(), Qt::LeftButton);
     EXPECT_EQ(Entry()->text(), "101");
     QTest::qWait(300);
-    if (held.elapsed() < 400) EXPECT_EQ(Entry()->text(), "101") << "no repetition before 400 ms";
+    if (held.elapsed() < 400) {
+        EXPECT_EQ(Entry()->text(), "101") << "no repetition before 400 ms";
+    }
     QTest::qWait(600);
     const int reached = Entry()->text().toInt();
     const qint64 elapsed = held.elapsed();
