@@ -8,6 +8,10 @@ set -euo pipefail
 # its real-window test.
 packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev
           xvfb x11-apps x11-utils imagemagick xdotool)
+# The tests also read the fonts with fontTools and make them again from their sources.
+if [ "${NUMORAL_WITH_FONT_TOOLS:-0}" = 1 ]; then
+    packages+=(python3-fonttools fonts-noto-core fonts-noto-cjk libharfbuzz-bin)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 // Numoral tests — the row table, checked cell by cell against the window layout.
 #include "numoral/rows.h"
 
+#include "numoral/glyph_meaning.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,6 +164,22 @@ TEST(RowTable, FontFamilyNames) {
     for (size_t face = 1; face < kFontNames.size(); ++face) {
         EXPECT_EQ(FamilyName(static_cast<FontFace>(face)), kFontNames[face]);
     }
+}
+
+// The glyphs of the program's fonts were drawn for each row's character height; a row
+// whose height changed would show its signs too large or too small.
+TEST(RowTable, FontsWereDrawnForEveryRowsHeight) {
+    std::map<std::string_view, int> designed;
+    for (const DesignedHeight& entry : DesignedHeights()) designed[entry.control] = entry.fontHeight;
+    int embedded = 0;
+    for (const NumeralRow& row : AllRows()) {
+        if (row.font < FontFace::Glyfo || row.font > FontFace::Glyfod) continue;
+        ++embedded;
+        ASSERT_TRUE(designed.contains(row.control)) << row.control;
+        EXPECT_EQ(designed[row.control], row.fontHeight) << row.control;
+    }
+    EXPECT_EQ(embedded, 53);
+    EXPECT_EQ(designed.size(), 53u);
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+#!/usr/bin/python3
+"""Writes the program's four symbol fonts and what their codes mean.
+
+    /usr/bin/python3 tools/fonts/make_fonts.py [OUTPUT_ROOT]
+
+Reads the code tables of tables.py and Debian's Noto fonts (fonts-noto-core,
+fonts-noto-cjk; HarfBuzz's hb-shape from libharfbuzz-bin shapes the Manchu words) and
+writes, under OUTPUT_ROOT (the repository by default):
+
+- resources/fonts/Glyfo.ttf, Glyfob.ttf, Glyfoc.ttf, Glyfod.ttf;
+- resources/fonts/OFL.txt, the licence of the Noto sources with their copyright lines;
+- core/src/glyph_meanings.inc, the same tables as Unicode text for the program.
+
+Same inputs, same bytes.
+"""
+import sys
+from pathlib import Path
+
+from fontTools.fontBuilder import FontBuilder
+from fontTools.misc.transform import Transform
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
+
+import tables
+from outlines import NOTO_CJK, NOTO_DIR, open_font
+from signs import Filler, Sign
+
+UNITS_PER_EM = 2048
+# The OS/2 Windows metrics the text panels place a line by: the line is one em high,
+# so at a row's character height every run's centre lands on the row's middle.
+WIN_ASCENT, WIN_DESCENT = 1638, 410
+MIDDLE = (WIN_ASCENT - WIN_DESCENT) // 2
+SPACE_ADVANCE = 600
+FILLER_SCALE = 1.6  # Noto Sans capitals come out about 15 px high in a 27 px row
+NOTO_CAP_HEIGHT = 714
+VERSION = "Version 1.00"
+# A fixed date (2026-01-01) for the font header, so that the bytes do not depend on
+# the day the fonts are made.
+TIMESTAMP = 3850156800
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def cmap_codes(family):
+    """code -> Unicode character of the font's one character map."""
+    mapping = {code: code for code in list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))}
+    if family == "Glyfoc":
+        mapping.update(tables.GLYFOC_EXTRA)
+    return mapping
+
+
+def place_run(run):
+    """code -> (sign, outline in font units) for one run, all drawn to one size."""
+    outlines = {code: sign.outline() for code, sign in run.glyphs.items()}
+    boxes = [o.bounds() for o in outlines.values() if o.bounds()]
+    bottom, top = min(b[1] for b in boxes), max(b[3] for b in boxes)
+    px = next(iter(run.rows.values()))
+    scale = run.height * UNITS_PER_EM / px / (top - bottom)
+    place = Transform(scale, 0, 0, scale, 0, MIDDLE - scale * (bottom + top) / 2)
+    return {code: (run.glyphs[code], o.transformed(place, round(o.advance * scale)))
+            for code, o in outlines.items()}
+
+
+def filler_for(family, code, claimed):
+    """The character a free code shows: a typed character landing on it, or its own."""
+    for font, _control, first in tables.TYPED_ROWS:
+        if font != family:
+            continue
+        for ch in tables.TYPED_CHARACTERS:
+            if (first + ord(ch) - 48) % 256 == code:
+                return Filler(ch)
+    return Filler(bytes([code]).decode("cp1252"))
+
+
+def font_glyphs(family):
+    """code -> (sign, outline) for every code of the font's character map but the blank."""
+    placed = {}
+    for run in tables.FONTS[family]:
+        for code, entry in place_run(run).items():
+            if code in placed:
+                raise ValueError(f"{family}: code {code} is claimed twice")
+            placed[code] = entry
+    unknown = set(placed) - set(cmap_codes(family)) - {32}
+    if unknown:
+        raise ValueError(f"{family}: codes {sorted(unknown)} are outside the character map")
+    filler_place = Transform(FILLER_SCALE, 0, 0, FILLER_SCALE, 0,
+                             MIDDLE - FILLER_SCALE * NOTO_CAP_HEIGHT / 2)
+    for code in cmap_codes(family):
+        if code not in placed and code != 32:
+            sign = filler_for(family, code, placed)
+            outline = sign.outline()
+            placed[code] = (sign, outline.transformed(filler_place,
+                                                      round(outline.advance * FILLER_SCALE)))
+    return placed
+
+
+def notdef():
+    pen = TTGlyphPen(None)
+    for left, bottom, right, top, hole in ((100, 0, 1100, 1400, False), (220, 120, 980, 1280, True)):
+        points = [(left, bottom), (left, top), (right, top), (right, bottom)]
+        if hole:
+            points.reverse()
+        pen.moveTo(points[0])
+        for point in points[1:]:
+            pen.lineTo(point)
+        pen.closePath()
+    return pen.glyph()
+
+
+def source_copyrights():
+    """The copyright lines of every Noto font the tables draw from, in a fixed order."""
+    files = set()
+    for runs in tables.FONTS.values():
+        for run in runs:
+            for sign in run.glyphs.values():
+                for piece in getattr(sign, "pieces", ((sign, None),)):
+                    files.add(getattr(piece[0], "font", None) or getattr(sign, "FONT", None))
+    files.add("NotoSans-Regular.ttf")  # fillers and stand-in labels
+    lines = set()
+    for name in files:
+        if name is None:
+            continue
+        font = open_font(NOTO_CJK, 0) if name.startswith("CJK-") else open_font(NOTO_DIR / name)
+        lines.add(font["name"].getDebugName(0).strip())
+    return sorted(lines)
+
+
+def build_font(family, copyrights):
+    placed = font_glyphs(family)
+    mapping = cmap_codes(family)
+    names = {code: f"c{code:03d}" for code in mapping}
+    order = [".notdef"] + [names[code] for code in sorted(mapping)]
+    glyphs = {".notdef": notdef()}
+    metrics = {".notdef": (1200, 100)}
+    for code in sorted(mapping):
+        if code == 32:
+            glyphs[names[code]] = TTGlyphPen(None).glyph()
+            metrics[names[code]] = (SPACE_ADVANCE, 0)
+            continue
+        _sign, outline = placed[code]
+        glyph = outline.tt_glyph()
+        glyphs[names[code]] = glyph
+        metrics[names[code]] = (outline.advance, 0)
+
+    builder = FontBuilder(UNITS_PER_EM, isTTF=True)
+    builder.setupGlyphOrder(order)
+    builder.setupCharacterMap({mapping[code]: names[code] for code in mapping})
+    # Exactly one character map: Windows platform, Unicode, segment-mapping format.
+    subtable = CmapSubtable.newSubtable(4)
+    subtable.platformID, subtable.platEncID, subtable.language = 3, 1, 0
+    subtable.cmap = {mapping[code]: names[code] for code in mapping}
+    builder.font["cmap"].tables = [subtable]
+    builder.setupGlyf(glyphs)
+    for name, (advance, _) in list(metrics.items()):
+        glyph = builder.font["glyf"][name]
+        metrics[name] = (advance, getattr(glyph, "xMin", 0))
+    builder.setupHorizontalMetrics(metrics)
+    builder.setupHorizontalHeader(ascent=WIN_ASCENT, descent=-WIN_DESCENT, lineGap=0)
+    builder.setupNameTable({
+        "copyright": "; ".join(copyrights),
+        "familyName": family,
+        "styleName": "Regular",
+        "uniqueFontIdentifier": family,
+        "fullName": family,
+        "version": VERSION,
+        "psName": family,
+        "licenseDescription": "This Font Software is licensed under the SIL Open Font "
+                              "License, Version 1.1.",
+        "licenseInfoURL": "https://openfontlicense.org",
+    }, mac=False)
+    builder.setupOS2(version=4, usWeightClass=400, fsSelection=0x40, fsType=0,
+                     achVendID="NUMO", usWinAscent=WIN_ASCENT, usWinDescent=WIN_DESCENT,
+                     sTypoAscender=WIN_ASCENT, sTypoDescender=-WIN_DESCENT, sTypoLineGap=0,
+                     sxHeight=0, sCapHeight=0, ulCodePageRange1=1, ulCodePageRange2=0)
+    builder.setupPost(keepGlyphNames=False)
+    builder.updateHead(created=TIMESTAMP, modified=TIMESTAMP, fontRevision=1.0)
+    return builder.font, placed
+
+
+def cpp_string(text):
+    return '"' + "".join(f"\\x{b:02X}" if b >= 0x80 or b < 0x20 or b in b'"\\?'
+                         else chr(b) for b in text.encode("utf-8")) + '"'
+
+
+def meanings_source(all_placed):
+    lines = [
+        "// Written by tools/fonts/make_fonts.py from tools/fonts/tables.py; do not edit.",
+        "// What each code of the program's four fonts shows, as UTF-8 text (empty where a",
+        "// sign has no Unicode form), and whether it belongs to a script written right to",
+        "// left. Included by glyph_meaning.cpp only.",
+        "",
+    ]
+    right_to_left = {}
+    for family, runs in tables.FONTS.items():
+        for run in runs:
+            for code in run.glyphs:
+                right_to_left[family, code] = run.right_to_left
+    for family, placed in all_placed.items():
+        lines.append(f"constexpr std::array<GlyphMeaning, 256> k{family}Meanings = {{{{")
+        for code in range(256):
+            if code == 32:
+                lines.append('    {" ", false},  // 32')
+            elif code in placed:
+                sign = placed[code][0]
+                flag = "true" if right_to_left.get((family, code)) else "false"
+                lines.append(f"    {{{cpp_string(sign.text)}, {flag}}},  // {code}, {sign.origin}")
+            else:
+                lines.append(f'    {{"", false}},  // {code}')
+        lines.append("}};")
+        lines.append("")
+    lines.append("// The character height in px each run was drawn for, by value control.")
+    lines.append("constexpr DesignedHeight kDesignedHeights[] = {")
+    seen = {}
+    for runs in tables.FONTS.values():
+        for run in runs:
+            for control, px in run.rows.items():
+                seen.setdefault(control, px)
+    for control, px in seen.items():
+        lines.append(f'    {{"{control}", {px}}},')
+    lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
+def licence_text(copyrights):
+    debian = Path("/usr/share/doc/fonts-noto-core/copyright").read_text(encoding="utf-8")
+    body = debian.rsplit("License: OFL-1.1\n", 1)[-1]
+    paragraphs = []
+    for line in body.splitlines():
+        if not line.startswith(" "):
+            break
+        paragraphs.append("" if line.strip() == "." else line.strip())
+    header = ["The glyphs of Glyfo, Glyfob, Glyfoc and Glyfod are derived from the Noto fonts",
+              "(Debian's fonts-noto-core and fonts-noto-cjk) and carry their licence, the",
+              "SIL Open Font License 1.1. Copyright of the sources:", ""]
+    return "\n".join(header + copyrights + ["", "SIL OPEN FONT LICENSE Version 1.1", ""]
+                     + paragraphs) + "\n"
+
+
+def main():
+    root = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT
+    fonts_dir = root / "resources" / "fonts"
+    fonts_dir.mkdir(parents=True, exist_ok=True)
+    copyrights = source_copyrights()
+    all_placed = {}
+    for family in tables.FONTS:
+        font, all_placed[family] = build_font(family, copyrights)
+        font.save(str(fonts_dir / f"{family}.ttf"))
+    (fonts_dir / "OFL.txt").write_text(licence_text(copyrights), encoding="utf-8")
+    inc = root / "core" / "src" / "glyph_meanings.inc"
+    inc.parent.mkdir(parents=True, exist_ok=True)
+    inc.write_text(meanings_source(all_placed), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,145 @@
+"""The kinds of glyph a code of the program's fonts can hold.
+
+Every kind gives `text`, what the glyph shows as Unicode text (empty when the sign has
+no Unicode form), `origin`, a short word for the glyph sheets and the README, and
+`outline()`, its shape in the units of its source.
+"""
+import json
+import statistics
+import subprocess
+from dataclasses import dataclass
+
+from fontTools.misc.transform import Transform
+
+from outlines import (CJK_JP, CJK_TC, NOTO_CJK, NOTO_DIR, Outline, char_outline, drawn,
+                      open_font, polygon, rectangle, shaped_outline)
+
+
+@dataclass(frozen=True)
+class Sign:
+    """A character's glyph in one of Debian's Noto fonts, unchanged but for its size."""
+    text: str
+    font: str  # a file of fonts-noto-core, or "CJK-JP" / "CJK-TC" for fonts-noto-cjk
+    origin = "Noto"
+
+    def outline(self):
+        if self.font.startswith("CJK-"):
+            face = {"CJK-JP": CJK_JP, "CJK-TC": CJK_TC}[self.font]
+            return char_outline(NOTO_CJK, ord(self.text), face)
+        return char_outline(NOTO_DIR / self.font, ord(self.text))
+
+
+def signs(font, text):
+    return [Sign(ch, font) for ch in text]
+
+
+@dataclass(frozen=True)
+class MarkBelow:
+    """A combining sign without advance of its own, moved to where it sits under a
+    typical base: the median of HarfBuzz's placements under the given bases."""
+    mark: Sign
+    bases: str
+    origin = "Noto"
+
+    @property
+    def text(self):
+        return self.mark.text
+
+    def outline(self):
+        path = NOTO_DIR / self.mark.font
+        shifts = []
+        for base in self.bases:
+            shaped = subprocess.run(
+                ["hb-shape", "--no-glyph-names", "--output-format=json", str(path),
+                 base + self.mark.text], check=True, capture_output=True, text=True).stdout
+            glyphs = json.loads(shaped)
+            if len(glyphs) == 2:
+                shifts.append(glyphs[1]["dx"])
+        shift = statistics.median(shifts) if shifts else 0
+        return self.mark.outline().transformed(Transform(1, 0, 0, 1, shift, 0), 0)
+
+
+@dataclass(frozen=True)
+class Composite:
+    """Noto signs put together where a numeral sign has no code of its own; `text` is
+    the nearest Unicode spelling. Each piece comes with its transform in source units."""
+    text: str
+    pieces: tuple  # of (Sign, Transform)
+    origin = "Noto, combined"
+
+    def outline(self):
+        result = Outline()
+        for sign, transform in self.pieces:
+            result += sign.outline().transformed(transform)
+        return result
+
+
+@dataclass(frozen=True)
+class ManchuWord:
+    """A Manchu number word, shaped by HarfBuzz from Noto Sans Mongolian and turned to
+    stand upright as a column, read from the top. Several words stand side by side."""
+    latin: str
+    text: str  # the words in Manchu letters, separated by blanks
+    origin = "Noto, shaped"
+    FONT = "NotoSansMongolian-Regular.ttf"
+    COLUMN_GAP = 250
+
+    def outline(self):
+        # Noto Sans Mongolian draws its letters lying on their side for horizontal
+        # text; a quarter turn clockwise stands the word up, its start on top.
+        font = open_font(NOTO_DIR / self.FONT)
+        top, bottom = font["hhea"].ascent, font["hhea"].descent
+        column_width = top - bottom
+        result = Outline()
+        for index, word in enumerate(self.text.split(" ")):
+            left = index * (column_width + self.COLUMN_GAP)
+            turn = Transform(0, -1, 1, 0, left - bottom, 0)
+            result += shaped_outline(NOTO_DIR / self.FONT, word).transformed(turn, 0)
+        words = len(self.text.split(" "))
+        return Outline(result.parts, words * column_width + words * self.COLUMN_GAP)
+
+
+@dataclass(frozen=True)
+class StandIn:
+    """A plain framed label that holds the place of a design still to be drawn."""
+    label: str
+    text = ""
+    origin = "stand-in"
+
+    def outline(self):
+        side, stroke = 1000, 60
+        frame = rectangle(0, 0, side, side) + rectangle(stroke, stroke, side - stroke,
+                                                          side - stroke, hole=True)
+        label = Outline()
+        pen_x = 0
+        for ch in self.label:
+            glyph = char_outline(NOTO_DIR / "NotoSans-Regular.ttf", ord(ch))
+            label += glyph.transformed(Transform(1, 0, 0, 1, pen_x, 0), 0)
+            pen_x += glyph.advance
+        scale = min(0.8, 700 / max(pen_x, 1))
+        place = Transform(scale, 0, 0, scale, (side - scale * pen_x) / 2, (side - scale * 714) / 2)
+        return drawn(frame, advance=side + 120) + label.transformed(place, side + 120)
+
+
+@dataclass(frozen=True)
+class Filler:
+    """An ordinary character from Noto Sans, for a code that no numeral uses: a
+    character typed into the entry field shows as itself where it lands on such a
+    code, any other free code as its own Windows-1252 character."""
+    text: str
+    origin = "filler"
+
+    def outline(self):
+        if self.text == " ":
+            return self.open_box()
+        return char_outline(NOTO_DIR / "NotoSans-Regular.ttf", ord(self.text))
+
+    @staticmethod
+    def open_box():
+        """A typed blank shows as the open box of a visible space: a trough below the
+        baseline of Noto Sans's letters, as wide as a digit."""
+        left, right, bottom, top, stroke = 60, 512, -150, 120, 60
+        trough = polygon((left, top), (left + stroke, top), (left + stroke, bottom + stroke),
+                         (right - stroke, bottom + stroke), (right - stroke, top), (right, top),
+                         (right, bottom), (left, bottom))
+        return drawn(trough, advance=right + left)

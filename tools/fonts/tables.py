@@ -1,0 +1,192 @@
+"""What each code of the four fonts shows: one table per font, as runs of codes.
+
+A run is the glyphs of one row (or of rows that share them), drawn to one size so that
+the row reads evenly: `height` is the height in pixels that the run's ink spans at the
+character height of the run's first row. These tables are also the program's knowledge of which
+Unicode character each code shows (make_fonts.py writes them out for the core).
+
+Codes that no run claims are filled by make_fonts.py (see signs.Filler).
+"""
+from dataclasses import dataclass, field
+
+from fontTools.misc.transform import Transform
+
+from signs import Composite, ManchuWord, MarkBelow, Sign, StandIn, signs
+
+
+@dataclass(frozen=True)
+class Run:
+    name: str
+    rows: dict  # value control -> its character height in px in the window
+    glyphs: dict  # code -> sign
+    height: int = 22
+    right_to_left: bool = False  # a script written from right to left
+
+
+def codes(first, sources):
+    return {first + i: source for i, source in enumerate(sources)}
+
+
+def stand_ins(first, count, base=10):
+    digits = "0123456789ABCDEFGHIJKLMNO"
+    return codes(first, [StandIn(digits[d] if base > 10 else str(d)) for d in range(count)])
+
+
+# Rows that turn every typed character into a code (first code + character - 48), so
+# that a blank, a sign or a hexadecimal letter lands on some code of the font.
+# (font, value control, code of digit 0 in that arithmetic)
+TYPED_ROWS = [
+    ("Glyfo", "P6", 58), ("Glyfo", "P61", 64), ("Glyfo", "P60", 71), ("Glyfo", "P63", 81),
+    ("Glyfo", "P65", 91), ("Glyfo", "P69", 160), ("Glyfo", "P70", 111), ("Glyfo", "P66", 243),
+    ("Glyfo", "P57", 229),
+    ("Glyfob", "P72", 110), ("Glyfob", "P34", 243), ("Glyfob", "P33", 48), ("Glyfob", "P73", 203),
+    ("Glyfoc", "P26", 245), ("Glyfoc", "P7", 131), ("Glyfoc", "P8", 108), ("Glyfoc", "P19", 235),
+    ("Glyfoc", "P10", 197), ("Glyfoc", "P20", 213), ("Glyfoc", "P68", 48), ("Glyfoc", "P21", 85),
+    ("Glyfoc", "P17", 95), ("Glyfoc", "P18", 223),
+    ("Glyfod", "P71", 223), ("Glyfod", "P29", 233), ("Glyfod", "P30", 243), ("Glyfod", "P35", 111),
+    ("Glyfod", "P24", 161), ("Glyfod", "P12", 71),
+]
+# What the number syntax lets through besides the digits.
+TYPED_CHARACTERS = " +-$xXABCDEFabcdef"
+
+ARABIC = "NotoSansArabic-Regular.ttf"
+HEBREW = "NotoSansHebrew-Regular.ttf"
+GREEK = "NotoSans-Regular.ttf"
+SYMBOLS2 = "NotoSansSymbols2-Regular.ttf"
+DEVANAGARI = "NotoSansDevanagari-Regular.ttf"
+OLD_SOUTH_ARABIAN = "NotoSansOldSouthArabian-Regular.ttf"
+
+
+def chars(first, count):
+    return "".join(chr(first + i) for i in range(count))
+
+
+GLYFO = [
+    Run("Arabic-Indic digits, with the Persian forms of 4, 5 and 6", {"P6": 27, "P61": 27},
+        codes(58, signs(ARABIC, chars(0x660, 10) + chars(0x6F4, 3)))),
+    Run("Bengali digits", {"P60": 27}, codes(71, signs("NotoSansBengali-Regular.ttf", chars(0x9E6, 10)))),
+    Run("Devanagari digits", {"P63": 27}, codes(81, signs(DEVANAGARI, chars(0x966, 10)))),
+    Run("Kannada digits", {"P65": 27}, codes(91, signs("NotoSansKannada-Regular.ttf", chars(0xCE6, 10)))),
+    Run("Thai digits", {"P70": 27}, codes(111, signs("NotoSansThai-Regular.ttf", chars(0xE50, 10)))),
+    Run("Lao digits, in two pieces", {"P66": 27},
+        codes(121, signs("NotoSansLao-Regular.ttf", chars(0xED0, 6)))
+        | codes(249, signs("NotoSansLao-Regular.ttf", chars(0xED6, 4)))),
+    Run("Tamil digits", {"P69": 27}, codes(160, signs("NotoSansTamil-Regular.ttf", chars(0xBE6, 10)))),
+    Run("Hebrew letters: units, tens, hundreds with the final forms, geresh", {"P62": 27},
+        codes(173, signs(HEBREW, "אבגדהוזחטיכלמנסעפצקרשתךםןףץ\u05F3")), height=24,
+        right_to_left=True),
+    Run("Greek letters with stigma, koppa and sampi; capital Mu; lower numeral sign",
+        {"P64": 27},
+        {44: Sign("\u0375", GREEK), 201: Sign("Μ", GREEK)}
+        | codes(202, signs(GREEK, "αβγδεϛζηθικλμνξοπϟρστυφχψωϡ")), height=30),
+    Run("SpaceKees (stand-ins)", {"P57": 27}, stand_ins(229, 10)),
+]
+
+# The 50 of the classical acrophonic numerals is a Pi holding a small Delta; Unicode
+# encodes it only with the old, gamma-shaped Pi of the Attic inscriptions.
+PI_WITH_DELTA = Composite("\U00010144", (
+    (Sign("Π", GREEK), Transform()),
+    (Sign("Δ", GREEK), Transform(0.42, 0, 0, 0.42, 190, 300)),
+))
+# 10,000 has no sign of its own in the Old South Arabian inscriptions; the font shows the
+# alef of 1000 beside the ten-circle ayin, fused into one sign.
+OSA_TEN_THOUSAND = Composite("\U00010A71\U00010A72", (
+    (Sign("\U00010A71", OLD_SOUTH_ARABIAN), Transform()),
+    (Sign("\U00010A72", OLD_SOUTH_ARABIAN), Transform(0.55, 0, 0, 0.55, 200, 480)),
+))
+
+DEVANAGARI_CONSONANTS = "कखगघङचछजझञटठडढणतथदधनपफबभम"  # ka .. ma: 1 .. 25
+DEVANAGARI_TENS = "यरलवशषस"  # ya .. sa: 30 .. 90
+
+GLYFOB = [
+    Run("Brahmi digits", {"P33": 27}, codes(48, signs("NotoSansBrahmi-Regular.ttf", chars(0x11066, 10)))),
+    Run("Armenian capitals Ayb to Keh", {"P40": 27},
+        codes(61, signs("NotoSansArmenian-Regular.ttf", chars(0x531, 36)))),
+    Run("Kanji digits and place signs", {"P42": 27},
+        codes(97, signs("CJK-JP", "一二三四五六七八九十百千万"))),
+    Run("N'Ko digits", {"P72": 40}, codes(110, signs("NotoSansNKo-Regular.ttf", chars(0x7C0, 10))),
+        right_to_left=True),
+    Run("Greek capitals of the acrophonic numerals", {"P37": 27, "P38": 27},
+        codes(120, signs(GREEK, "ΙΠΔ") + [PI_WITH_DELTA] + signs(GREEK, "ΗΧΜ"))),
+    Run("Attic five-signs", {"P38": 27}, codes(218, signs(SYMBOLS2, chars(0x10143, 5)))),
+    Run("Devanagari consonants of Aryabhata's numerals, vowel signs i and u", {"P27": 27},
+        {160: Sign("\u093F", DEVANAGARI)}
+        | codes(161, signs(DEVANAGARI, DEVANAGARI_CONSONANTS + DEVANAGARI_TENS))
+        | {194: MarkBelow(Sign("\u0941", DEVANAGARI), DEVANAGARI_CONSONANTS)}, height=26),
+    Run("Old South Arabian numbers and number letters", {"P39": 28},
+        {195: Sign("\U00010A7F", OLD_SOUTH_ARABIAN), 196: Sign("\U00010A7D", OLD_SOUTH_ARABIAN),
+         197: Sign("\U00010A72", OLD_SOUTH_ARABIAN), 198: Sign("\U00010A63", OLD_SOUTH_ARABIAN),
+         199: Sign("\U00010A71", OLD_SOUTH_ARABIAN), 200: OSA_TEN_THOUSAND,
+         201: Sign("\U00010A6D", OLD_SOUTH_ARABIAN), 202: Sign("\U00010A7E", OLD_SOUTH_ARABIAN)},
+        right_to_left=True),
+    Run("Khmer digits", {"P73": 24}, codes(203, signs("NotoSansKhmer-Regular.ttf", chars(0x17E0, 10)))),
+    Run("Egyptian hieroglyph numerals", {"P28": 29},
+        codes(213, signs("NotoSansEgyptianHieroglyphs-Regular.ttf",
+                         "\U000133FA\U00013386\U00013362\U000131BC\U000130AD")), height=34),
+    Run("Ethiopic numbers", {"P36": 29}, codes(223, signs("NotoSansEthiopic-Regular.ttf", chars(0x1369, 20)))),
+    Run("Braille cells of the digits 0 to 9", {"P34": 32},
+        codes(243, signs(SYMBOLS2, "\u281A\u2801\u2803\u2809\u2819\u2811\u280B\u281B\u2813\u280A"))),
+]
+
+GLYFOC = [
+    Run("Osmanya digits", {"P68": 29}, codes(48, signs("NotoSansOsmanya-Regular.ttf", chars(0x104A0, 10)))),
+    Run("Gothic number letters", {"P41": 27}, codes(58, signs("NotoSansGothic-Regular.ttf", chars(0x10330, 27)))),
+    Run("Tenctonese (stand-ins)", {"P21": 29}, stand_ins(85, 10)),
+    Run("Zentlardy (stand-ins)", {"P17": 28}, stand_ins(95, 10)),
+    Run("Dualcode digits and the Postcode bar (stand-ins)", {"P13": 28, "P67": 27}, stand_ins(105, 2)),
+    Run("Ath-Seikai (stand-ins)", {"P8": 27}, stand_ins(108, 10)),
+    Run("Maya head-variant digits, in two pieces (stand-ins)", {"P22": 35},
+        stand_ins(118, 9, base=20) | codes(160, [StandIn("9ABCDEFGHIJ"[i]) for i in range(11)])),
+    Run("Semaphore (stand-ins)", {"P7": 45}, stand_ins(131, 10)),
+    Run("D'Ni (stand-ins)", {"P31": 24}, stand_ins(171, 25, base=25)),
+    Run("Futurama (stand-ins)", {"P10": 27}, stand_ins(197, 10)),
+    Run("Oxidilogi (stand-ins)", {"P9": 27}, stand_ins(207, 6)),
+    Run("Stargate (stand-ins)", {"P20": 27}, stand_ins(213, 10)),
+    Run("Gorwelion digits and frame (stand-ins)", {"P18": 27},
+        stand_ins(223, 10) | {233: StandIn("["), 234: StandIn("]")}),
+    Run("Narn (stand-ins)", {"P19": 29}, stand_ins(235, 10)),
+    Run("Finger numbers (stand-ins)", {"P26": 48}, stand_ins(245, 10)),
+]
+
+MANCHU_NUMBERS = [  # 1 .. 19, then 20 .. 90, then 100, 1000, 10000
+    ("emu", "ᡝᠮᡠ"), ("juwe", "ᠵᡠᠸᡝ"), ("ilan", "ᡳᠯᠠᠨ"), ("duin", "ᡩᡠᡳᠨ"), ("sunja", "ᠰᡠᠨᠵᠠ"),
+    ("ninggun", "ᠨᡳᠩᡤᡠᠨ"), ("nadan", "ᠨᠠᡩᠠᠨ"), ("jakūn", "ᠵᠠᡴᡡᠨ"), ("uyun", "ᡠᠶᡠᠨ"),
+    ("juwan", "ᠵᡠᠸᠠᠨ"), ("juwan emu", "ᠵᡠᠸᠠᠨ ᡝᠮᡠ"), ("juwan juwe", "ᠵᡠᠸᠠᠨ ᠵᡠᠸᡝ"),
+    ("juwan ilan", "ᠵᡠᠸᠠᠨ ᡳᠯᠠᠨ"), ("juwan duin", "ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ"), ("tofohon", "ᡨᠣᡶᠣᡥᠣᠨ"),
+    ("juwan ninggun", "ᠵᡠᠸᠠᠨ ᠨᡳᠩᡤᡠᠨ"), ("juwan nadan", "ᠵᡠᠸᠠᠨ ᠨᠠᡩᠠᠨ"),
+    ("juwan jakūn", "ᠵᡠᠸᠠᠨ ᠵᠠᡴᡡᠨ"), ("juwan uyun", "ᠵᡠᠸᠠᠨ ᡠᠶᡠᠨ"),
+    ("orin", "ᠣᡵᡳᠨ"), ("gūsin", "ᡤᡡᠰᡳᠨ"), ("dehi", "ᡩᡝᡥᡳ"), ("susai", "ᠰᡠᠰᠠᡳ"),
+    ("ninju", "ᠨᡳᠨᠵᡠ"), ("nadanju", "ᠨᠠᡩᠠᠨᠵᡠ"), ("jakūnju", "ᠵᠠᡴᡡᠨᠵᡠ"), ("uyunju", "ᡠᠶᡠᠨᠵᡠ"),
+    ("tanggū", "ᡨᠠᠩᡤᡡ"), ("minggan", "ᠮᡳᠩᡤᠠᠨ"), ("tumen", "ᡨᡠᠮᡝᠨ"),
+]
+
+GLYFOD = [
+    Run("Suzhou numerals and place signs", {"P25": 24},
+        {33: Sign("萬", "CJK-TC"), 34: Sign("千", "CJK-TC"), 35: Sign("百", "CJK-TC"),
+         36: Sign("十", "CJK-TC")} | codes(62, signs("CJK-TC", chars(0x3021, 9)))),
+    Run("Pékrif digits in brackets (stand-ins)", {"P4": 27},
+        {40: StandIn("("), 41: StandIn(")")} | stand_ins(48, 12, base=12)),
+    Run("Pahawh Hmong digits", {"P12": 31},
+        codes(71, signs("NotoSansPahawhHmong-Regular.ttf", chars(0x16B50, 10)))),
+    Run("Manchu number words", {"P14": 28},
+        codes(81, [ManchuWord(latin, text) for latin, text in MANCHU_NUMBERS]), height=36),
+    Run("Dancing Men (stand-ins)", {"P35": 37}, stand_ins(111, 10)),
+    Run("Old Hungarian numbers", {"P53": 27},
+        codes(122, signs("NotoSansOldHungarian-Regular.ttf", chars(0x10CFA, 5)))
+        | {160: Sign("\U00010CFF", "NotoSansOldHungarian-Regular.ttf")}, right_to_left=True),
+    Run("Kayah Li digits", {"P24": 28}, codes(161, signs("NotoSansKayahLi-Regular.ttf", chars(0xA900, 10)))),
+    Run("Four Line (stand-ins)", {"P48": 27}, stand_ins(171, 16, base=16)),
+    Run("Ecclemony (stand-ins)", {"P49": 20}, stand_ins(187, 16, base=16)),
+    Run("Quadnary (stand-ins)", {"P45": 20}, stand_ins(203, 4)),
+    Run("Diamond (stand-ins)", {"P23": 21}, stand_ins(207, 16, base=16)),
+    Run("Tibetan digits", {"P71": 24}, codes(223, signs("NotoSerifTibetan-Regular.ttf", chars(0xF20, 10)))),
+    Run("Counting-rod digits 1 to 9", {"P29": 27},
+        codes(234, signs(SYMBOLS2, chars(0x1D360, 9)))),
+    Run("Zero of the counting rods", {"P29": 27}, {233: Sign("〇", "CJK-JP")}, height=18),
+    Run("Klingon (stand-ins)", {"P30": 27}, stand_ins(243, 10)),
+]
+
+FONTS = {"Glyfo": GLYFO, "Glyfob": GLYFOB, "Glyfoc": GLYFOC, "Glyfod": GLYFOD}
+# Glyfoc alone also maps these ten characters, which Windows-1252 puts at 131..140.
+GLYFOC_EXTRA = {0x83: 0x0192, 0x84: 0x201E, 0x85: 0x2026, 0x86: 0x2020, 0x87: 0x2021,
+                0x88: 0x02C6, 0x89: 0x2030, 0x8A: 0x0160, 0x8B: 0x2039, 0x8C: 0x0152}
