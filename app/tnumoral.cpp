@@ -2,10 +2,12 @@
 #include "tnumoral.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <utility>
 
 #include "glyph_text_panel.h"
 #include "numoral/number_entry.h"
@@ -27,9 +29,10 @@ QImage GlyphStrip(QSize size) {
 
 }  // namespace
 
-Tnumoral::Tnumoral(QWidget* parent)
+Tnumoral::Tnumoral(QWidget* parent, FontRegistry fontRegistry)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      fonts_(std::move(fontRegistry)) {
     setObjectName("Tnumoral");
     setWindowTitle("Numoral in verschiedenen Kulturen");
     setFixedSize(kClientWidth, kClientHeight);
@@ -131,7 +134,11 @@ void Tnumoral::PaintBox11Paint() {
     }
 }
 
+// The program's own fonts are registered before anything is drawn in them: only those
+// whose family the system lacks, in any letter case. A font that fails to register is
+// passed over without a message; its rows show the font Qt substitutes.
 void Tnumoral::FormActivate() {
+    fonts_.LoadMissing(QFontDatabase::families());
     SetEntryText(std::to_string(TodayDayCount()));
     AssignPanelFonts();
 }
@@ -142,9 +149,10 @@ void Tnumoral::AssignPanelFonts() {
     }
 }
 
-// Runs on every way of closing: Esc, the close button, the system menu. Nothing the
-// window holds outlives it, so there is nothing to give back; the close goes on.
-void Tnumoral::FormClose() {}
+// Runs on every way of closing: Esc, the close button, the system menu. Gives back the
+// font registrations the first activation made, leaving installed families alone; what
+// the removals return is not examined, and the close goes on.
+void Tnumoral::FormClose() { fonts_.RemoveLoaded(); }
 
 void Tnumoral::schl1Click() { close(); }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <string>
 
+#include "embedded_fonts.h"
 #include "window_layout.h"
 
 namespace numoral {
@@ -21,7 +22,12 @@ class Tnumoral : public QWidget {
     Q_OBJECT
 
   public:
-    explicit Tnumoral(QWidget* parent = nullptr);
+    // `fontRegistry` registers and removes the program's own fonts; by default Qt's
+    // font database.
+    explicit Tnumoral(QWidget* parent = nullptr, FontRegistry fontRegistry = {});
+
+    // The slots of the program's own fonts, as the first activation left them.
+    const EmbeddedFonts& embeddedFonts() const { return fonts_; }
 
     // Event handlers, named after the control and the event they serve.
     void ze1Change();
@@ -49,6 +55,8 @@ class Tnumoral : public QWidget {
     void ShowStrip(const RowControl& control, const GlyphStripLayout& layout);
     void AssignPanelFonts();
 
+    // Alive for the whole run: what the first activation registers, the close removes.
+    EmbeddedFonts fonts_;
     WindowControls controls_;
     bool activated_ = false;
 };

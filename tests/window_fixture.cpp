@@ -12,7 +12,12 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void WindowTest::TearDown() { window_.reset(); }
+// Closed before it goes, as the program's window is, so that it gives back the fonts it
+// registered and the next test's window starts from the same font database.
+void WindowTest::TearDown() {
+    if (window_ && window_->isVisible()) window_->close();
+    window_.reset();
+}
 
 void WindowTest::Type(const QString& text) {
     Entry()->selectAll();

@@ -1,0 +1,70 @@
+// Numoral — the program's four symbol fonts, carried inside it as resources and
+// registered for this process alone when the system has no family of their name.
+//
+// The fonts sit in four numbered slots, 1..4: Glyfo, Glyfob, Glyfoc, Glyfod. A slot
+// holds the handle of its font's private registration (-1 while there is none) and a
+// flag saying that this program registered the font in this run, so that only what the
+// program added is removed again when its window closes. A family installed on the
+// system, in any letter case, is used as installed and never registered nor removed.
+#pragma once
+
+#include <QByteArray>
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace numoral {
+
+// The two calls that register a font's bytes for this process and remove such a
+// registration again; by default Qt's font database. A failed registration gives -1.
+struct FontRegistry {
+    std::function<int(const QByteArray& data)> add = &QFontDatabase::addApplicationFontFromData;
+    std::function<bool(int handle)> remove = &QFontDatabase::removeApplicationFont;
+};
+
+// The bytes of the font resource called `lookupName`, whatever the letter case of
+// either name; empty when the program carries no font of that name.
+QByteArray EmbeddedFontData(const QString& lookupName);
+
+struct FontSlot {
+    int handle = -1;      // the private registration, -1 for none
+    bool loaded = false;  // this program registered the slot's font in this run
+};
+
+class EmbeddedFonts {
+  public:
+    static constexpr int kSlotCount = 4;
+
+    explicit EmbeddedFonts(FontRegistry registry = {});
+
+    // Slot `number`, 1..4.
+    const FontSlot& slot(int number) const;
+    // The family a slot's font is asked for by ("Glyfo", ...), and the name its
+    // resource is looked up by ("glyfo", ...).
+    static QString FamilyOfSlot(int number);
+    static QString LookupNameOfSlot(int number);
+
+    // Registers the bytes of the font resource `lookupName` for this process and keeps
+    // the handle in slot `number`. Always true: whether the registration worked is not
+    // examined, and a font that fails to register leaves the handle -1.
+    bool LoadEmbeddedFont(const QString& lookupName, int number);
+
+    // For slots 1..4 in order: clears the loaded flag, then registers the slot's font
+    // unless `installedFamilies` holds its family in any letter case, and marks the slot
+    // loaded when it did. Runs once, when the window is first shown.
+    void LoadMissing(QStringList installedFamilies);
+
+    // For slots 1..4 in order: removes the registration of every loaded slot. What the
+    // removals return is not examined. Runs when the window closes.
+    void RemoveLoaded();
+
+  private:
+    FontSlot& mutableSlot(int number);
+
+    FontRegistry registry_;
+    std::array<FontSlot, kSlotCount> slots_{};
+};
+
+}  // namespace numoral
