@@ -18,12 +18,11 @@ from pathlib import Path
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.misc.transform import Transform
-from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
 import tables
-from outlines import NOTO_CJK, NOTO_DIR, open_font
-from signs import Filler, Sign
+from outlines import NOTO_CJK, NOTO_DIR, Outline, drawn, open_font, rectangle
+from signs import Filler
 
 UNITS_PER_EM = 2048
 # The OS/2 Windows metrics the text panels place a line by: the line is one em high,
@@ -61,7 +60,7 @@ def place_run(run):
             for code, o in outlines.items()}
 
 
-def filler_for(family, code, claimed):
+def filler_for(family, code):
     """The character a free code shows: a typed character landing on it, or its own."""
     for font, _control, first in tables.TYPED_ROWS:
         if font != family:
@@ -87,7 +86,7 @@ def font_glyphs(family):
                              MIDDLE - FILLER_SCALE * NOTO_CAP_HEIGHT / 2)
     for code in cmap_codes(family):
         if code not in placed and code != 32:
-            sign = filler_for(family, code, placed)
+            sign = filler_for(family, code)
             outline = sign.outline()
             placed[code] = (sign, outline.transformed(filler_place,
                                                       round(outline.advance * FILLER_SCALE)))
@@ -95,52 +94,34 @@ def font_glyphs(family):
 
 
 def notdef():
-    pen = TTGlyphPen(None)
-    for left, bottom, right, top, hole in ((100, 0, 1100, 1400, False), (220, 120, 980, 1280, True)):
-        points = [(left, bottom), (left, top), (right, top), (right, bottom)]
-        if hole:
-            points.reverse()
-        pen.moveTo(points[0])
-        for point in points[1:]:
-            pen.lineTo(point)
-        pen.closePath()
-    return pen.glyph()
+    """The missing glyph: a hollow box."""
+    box = rectangle(100, 0, 1100, 1400) + rectangle(220, 120, 980, 1280, hole=True)
+    return drawn(box, advance=1200).tt_glyph()
 
 
-def source_copyrights():
-    """The copyright lines of every Noto font the tables draw from, in a fixed order."""
+def source_copyrights(all_placed):
+    """The copyright lines of every Noto font the glyphs are taken from, sorted."""
     files = set()
-    for runs in tables.FONTS.values():
-        for run in runs:
-            for sign in run.glyphs.values():
-                for piece in getattr(sign, "pieces", ((sign, None),)):
-                    files.add(getattr(piece[0], "font", None) or getattr(sign, "FONT", None))
-    files.add("NotoSans-Regular.ttf")  # fillers and stand-in labels
+    for placed in all_placed.values():
+        for sign, _outline in placed.values():
+            files |= sign.sources()
     lines = set()
     for name in files:
-        if name is None:
-            continue
         font = open_font(NOTO_CJK, 0) if name.startswith("CJK-") else open_font(NOTO_DIR / name)
         lines.add(font["name"].getDebugName(0).strip())
     return sorted(lines)
 
 
-def build_font(family, copyrights):
-    placed = font_glyphs(family)
+def build_font(family, placed, copyrights):
     mapping = cmap_codes(family)
     names = {code: f"c{code:03d}" for code in mapping}
     order = [".notdef"] + [names[code] for code in sorted(mapping)]
     glyphs = {".notdef": notdef()}
-    metrics = {".notdef": (1200, 100)}
+    advances = {".notdef": 1200}
     for code in sorted(mapping):
-        if code == 32:
-            glyphs[names[code]] = TTGlyphPen(None).glyph()
-            metrics[names[code]] = (SPACE_ADVANCE, 0)
-            continue
-        _sign, outline = placed[code]
-        glyph = outline.tt_glyph()
-        glyphs[names[code]] = glyph
-        metrics[names[code]] = (outline.advance, 0)
+        outline = Outline(advance=SPACE_ADVANCE) if code == 32 else placed[code][1]
+        glyphs[names[code]] = outline.tt_glyph()
+        advances[names[code]] = outline.advance
 
     builder = FontBuilder(UNITS_PER_EM, isTTF=True)
     builder.setupGlyphOrder(order)
@@ -151,10 +132,9 @@ def build_font(family, copyrights):
     subtable.cmap = {mapping[code]: names[code] for code in mapping}
     builder.font["cmap"].tables = [subtable]
     builder.setupGlyf(glyphs)
-    for name, (advance, _) in list(metrics.items()):
-        glyph = builder.font["glyf"][name]
-        metrics[name] = (advance, getattr(glyph, "xMin", 0))
-    builder.setupHorizontalMetrics(metrics)
+    glyf = builder.font["glyf"]
+    builder.setupHorizontalMetrics({name: (advance, getattr(glyf[name], "xMin", 0))
+                                    for name, advance in advances.items()})
     builder.setupHorizontalHeader(ascent=WIN_ASCENT, descent=-WIN_DESCENT, lineGap=0)
     builder.setupNameTable({
         "copyright": "; ".join(copyrights),
@@ -174,7 +154,7 @@ def build_font(family, copyrights):
                      sxHeight=0, sCapHeight=0, ulCodePageRange1=1, ulCodePageRange2=0)
     builder.setupPost(keepGlyphNames=False)
     builder.updateHead(created=TIMESTAMP, modified=TIMESTAMP, fontRevision=1.0)
-    return builder.font, placed
+    return builder.font
 
 
 def cpp_string(text):
@@ -240,11 +220,10 @@ def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT
     fonts_dir = root / "resources" / "fonts"
     fonts_dir.mkdir(parents=True, exist_ok=True)
-    copyrights = source_copyrights()
-    all_placed = {}
-    for family in tables.FONTS:
-        font, all_placed[family] = build_font(family, copyrights)
-        font.save(str(fonts_dir / f"{family}.ttf"))
+    all_placed = {family: font_glyphs(family) for family in tables.FONTS}
+    copyrights = source_copyrights(all_placed)
+    for family, placed in all_placed.items():
+        build_font(family, placed, copyrights).save(str(fonts_dir / f"{family}.ttf"))
     (fonts_dir / "OFL.txt").write_text(licence_text(copyrights), encoding="utf-8")
     inc = root / "core" / "src" / "glyph_meanings.inc"
     inc.parent.mkdir(parents=True, exist_ok=True)

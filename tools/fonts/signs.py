@@ -1,8 +1,9 @@
 """The kinds of glyph a code of the program's fonts can hold.
 
 Every kind gives `text`, what the glyph shows as Unicode text (empty when the sign has
-no Unicode form), `origin`, a short word for the glyph sheets and the README, and
-`outline()`, its shape in the units of its source.
+no Unicode form), `origin`, a short word for the glyph sheets and the README,
+`outline()`, its shape in the units of its source, and `sources()`, the Noto fonts it
+is taken from.
 """
 import json
 import statistics
@@ -21,6 +22,9 @@ class Sign:
     text: str
     font: str  # a file of fonts-noto-core, or "CJK-JP" / "CJK-TC" for fonts-noto-cjk
     origin = "Noto"
+
+    def sources(self):
+        return {self.font}
 
     def outline(self):
         if self.font.startswith("CJK-"):
@@ -45,6 +49,9 @@ class MarkBelow:
     def text(self):
         return self.mark.text
 
+    def sources(self):
+        return self.mark.sources()
+
     def outline(self):
         path = NOTO_DIR / self.mark.font
         shifts = []
@@ -67,6 +74,9 @@ class Composite:
     pieces: tuple  # of (Sign, Transform)
     origin = "Noto, combined"
 
+    def sources(self):
+        return set().union(*(sign.sources() for sign, _ in self.pieces))
+
     def outline(self):
         result = Outline()
         for sign, transform in self.pieces:
@@ -83,6 +93,9 @@ class ManchuWord:
     origin = "Noto, shaped"
     FONT = "NotoSansMongolian-Regular.ttf"
     COLUMN_GAP = 250
+
+    def sources(self):
+        return {self.FONT}
 
     def outline(self):
         # Noto Sans Mongolian draws its letters lying on their side for horizontal
@@ -106,6 +119,9 @@ class StandIn:
     text = ""
     origin = "stand-in"
 
+    def sources(self):
+        return {"NotoSans-Regular.ttf"}
+
     def outline(self):
         side, stroke = 1000, 60
         frame = rectangle(0, 0, side, side) + rectangle(stroke, stroke, side - stroke,
@@ -128,6 +144,9 @@ class Filler:
     code, any other free code as its own Windows-1252 character."""
     text: str
     origin = "filler"
+
+    def sources(self):
+        return set() if self.text == " " else {"NotoSans-Regular.ttf"}
 
     def outline(self):
         if self.text == " ":
