@@ -112,7 +112,7 @@ GLYFOB = [
     Run("Devanagari consonants of Aryabhata's numerals, vowel signs i and u", {"P27": 27},
         {160: Sign("\u093F", DEVANAGARI)}
         | codes(161, signs(DEVANAGARI, DEVANAGARI_CONSONANTS + DEVANAGARI_TENS))
-        | {194: MarkBelow(Sign("\u0941", DEVANAGARI), DEVANAGARI_CONSONANTS)}, height=26),
+        | {194: MarkBelow(Sign("\u0941", DEVANAGARI), DEVANAGARI_CONSONANTS)}, height=34),
     Run("Old South Arabian numbers and number letters", {"P39": 28},
         {195: Sign("\U00010A7F", OLD_SOUTH_ARABIAN), 196: Sign("\U00010A7D", OLD_SOUTH_ARABIAN),
          197: Sign("\U00010A72", OLD_SOUTH_ARABIAN), 198: Sign("\U00010A63", OLD_SOUTH_ARABIAN),
