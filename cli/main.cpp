@@ -6,19 +6,30 @@
 #include <vector>
 
 #include "codes_json.h"
+#include "human_lines.h"
 #include "numoral/refresh.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: numoral-cli --codes [--] [TEXT ...]\n"
+    "Usage: numoral-cli [--codes] [--] [TEXT ...]\n"
     "\n"
     "Shows what the Numoral window shows when its entry field is set to TEXT.\n"
+    "With no TEXT, every line of standard input is one TEXT (a carriage return\n"
+    "before the line break is dropped).\n"
     "\n"
-    "  --codes   print one JSON object per TEXT, one per line:\n"
+    "Without --codes, each TEXT prints a block of UTF-8 lines, blocks separated by\n"
+    "an empty line:\n"
+    "  Entry: TEXT       \" -> 0\" follows a TEXT that is no number (the field is\n"
+    "                    reset to 0); an empty TEXT prints \"Entry:\" and nothing else\n"
+    "  Message: ...      the window's message line, for a number out of range;\n"
+    "                    no rows follow it, the window keeps what it showed\n"
+    "  CAPTION  NUMBER   one line per row, page 1 then page 2: the number as\n"
+    "                    Unicode text (right-to-left scripts in logical order),\n"
+    "                    \"(no Unicode form: drawn signs only)\" or \"(pictures only)\"\n"
+    "\n"
+    "  --codes   print one JSON object per TEXT instead, one per line:\n"
     "            {\"text\", \"shown\", \"message\", \"rows\": {control: value}}\n"
-    "            With no TEXT, every line of standard input is one TEXT\n"
-    "            (a carriage return before the line break is dropped).\n"
     "  --        ends the options: texts such as -1 follow it\n"
     "  --help    show this help\n"
     "\n"
@@ -40,6 +51,33 @@ void PrintCodes(std::string& out, std::string_view text) {
     numoral::cli::AppendCodesLine(out, text, numoral::ComputeChange(text));
     out += '\n';
     FlushIfLarge(out);
+}
+
+// One block of lines per text, an empty line between blocks.
+class HumanPrinter {
+  public:
+    void operator()(std::string& out, std::string_view text) {
+        if (!first_) out += '\n';
+        first_ = false;
+        numoral::cli::AppendHumanLines(out, text, numoral::ComputeChange(text));
+        FlushIfLarge(out);
+    }
+
+  private:
+    bool first_ = true;
+};
+
+template <typename Print>
+void PrintAll(std::string& out, const std::vector<std::string_view>& texts, Print print) {
+    if (!texts.empty()) {
+        for (std::string_view text : texts) print(out, text);
+        return;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.ends_with('\r')) line.pop_back();
+        print(out, line);
+    }
 }
 
 }  // namespace
@@ -66,18 +104,12 @@ int main(int argc, char** argv) {
             texts.push_back(arg);
         }
     }
-    if (!codes) return UsageError("nothing to do: give --codes");
-
     std::ios::sync_with_stdio(false);
     std::string out;
-    if (!texts.empty()) {
-        for (std::string_view text : texts) PrintCodes(out, text);
+    if (codes) {
+        PrintAll(out, texts, [](std::string& o, std::string_view text) { PrintCodes(o, text); });
     } else {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            if (line.ends_with('\r')) line.pop_back();
-            PrintCodes(out, line);
-        }
+        PrintAll(out, texts, HumanPrinter{});
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

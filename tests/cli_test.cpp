@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -130,13 +131,96 @@ TEST(Cli, UnicodeMessageAndInvalidBytes) {
 }
 
 TEST(Cli, UsageErrorsExitWithTwo) {
-    EXPECT_EQ(RunCli("").exitCode, 2);
     EXPECT_EQ(RunCli("--codes -1").exitCode, 2);
     EXPECT_EQ(RunCli("--bogus").exitCode, 2);
-    EXPECT_EQ(RunCli("-- --codes").exitCode, 2);
+    EXPECT_EQ(RunCli("-1").exitCode, 2);
     const CliRun help = RunCli("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--codes"), std::string::npos);
+    EXPECT_NE(help.out.find("Entry:"), std::string::npos);
+}
+
+// Lines of the tool's text output, without their line breaks.
+std::vector<std::string> TextLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// Where the number begins on a row line: after the caption and its padding.
+size_t NumberColumn(const std::string& line) {
+    size_t characters = 0, i = 0;
+    bool padding = false;
+    for (; i < line.size(); ++i) {
+        if (line[i] == ' ' && i + 1 < line.size() && line[i + 1] == ' ') padding = true;
+        if (padding && line[i] != ' ') break;
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++characters;
+    }
+    return characters;
+}
+
+TEST(CliText, OneLinePerRowInWindowOrder) {
+    const CliRun run = RunCli("1987");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = TextLines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 59u);
+    EXPECT_EQ(lines[0], "Entry: 1987");
+    // Page 1's full-width row first, page 2's right column last.
+    EXPECT_EQ(lines[1].rfind("Altgriechisch ", 0), 0u);
+    EXPECT_EQ(lines[59].rfind("Zentlardy ", 0), 0u);
+    const auto has = [&](const std::string& line) {
+        return std::ranges::find(lines, line) != lines.end();
+    };
+    EXPECT_TRUE(has("Arabisch        \u0661\u0669\u0668\u0667"));
+    EXPECT_TRUE(has("R\u00F6misch         MCMLXXXVII"));
+    EXPECT_TRUE(has("Koreanisch      \uCC9C\uAD6C\uBC31\uD314\uC2ED\uCE60"));
+    EXPECT_TRUE(has("Maya            \U0001D2E5\U0001D2E9\U0001D2E7"));
+    EXPECT_TRUE(has("Klingon         (no Unicode form: drawn signs only)"));
+    EXPECT_TRUE(has("Assyrisch       (pictures only)"));
+    EXPECT_TRUE(has("Hieratisch      (pictures only)"));
+    // Every number starts in one column, whatever the caption's letters.
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(NumberColumn(lines[i]), 16u) << lines[i];
+}
+
+TEST(CliText, ResetOutOfRangeAndEmpty) {
+    const CliRun run = RunCli("-- abc -1 ''");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = TextLines(run.out);
+    ASSERT_EQ(lines.size(), 60u + 1u + 2u + 1u + 1u);
+    // A text that is no number shows every row as 0 does.
+    EXPECT_EQ(lines[0], "Entry: abc -> 0");
+    auto zero = TextLines(RunCli("0").out);
+    zero.erase(zero.begin());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 60), zero);
+    EXPECT_TRUE(std::ranges::find(zero, "Arabisch        \u0660") != zero.end());
+    EXPECT_TRUE(std::ranges::find(zero, "Kanji") != zero.end());  // nothing, no blanks
+    // A number out of range: the message, no rows. An empty text: its entry line only.
+    const std::vector<std::string> rest(lines.begin() + 60, lines.end());
+    EXPECT_EQ(rest, (std::vector<std::string>{
+                        "", "Entry: -1", "Message: Zahl muss > 0 und < 80000 sein", "", "Entry:"}));
+}
+
+TEST(CliText, ReadsOneTextPerLineFromStandardInput) {
+    for (const std::string arguments : {"", "--"}) {
+        const CliRun run = RunCli(arguments, "7\n\n12\r\n");
+        ASSERT_EQ(run.exitCode, 0);
+        std::vector<std::string> entries;
+        for (const std::string& line : TextLines(run.out))
+            if (line.rfind("Entry:", 0) == 0) entries.push_back(line);
+        EXPECT_EQ(entries, (std::vector<std::string>{"Entry: 7", "Entry:", "Entry: 12"}))
+            << arguments;
+        EXPECT_NE(run.out.find("R\u00F6misch         XII\n"), std::string::npos);
+    }
+    EXPECT_EQ(RunCli("").out, "");  // no input, no output
+}
+
+TEST(CliText, TypedBytesAreShownSafely) {
+    // A byte that is no UTF-8 and an escape character show as U+FFFD; an option
+    // name after -- is a text.
+    EXPECT_EQ(TextLines(RunCli("", "\xff\n").out)[0], "Entry: \uFFFD -> 0");
+    EXPECT_EQ(TextLines(RunCli("", "\x1b[2J\n").out)[0], "Entry: \uFFFD[2J -> 0");
+    EXPECT_EQ(TextLines(RunCli("-- --codes").out)[0], "Entry: --codes -> 0");
 }
 
 }  // namespace

@@ -89,10 +89,15 @@ class ManchuWord:
     """A Manchu number word, shaped by HarfBuzz from Noto Sans Mongolian and turned to
     stand upright as a column, read from the top. Several words stand side by side."""
     latin: str
-    text: str  # the words in Manchu letters, separated by blanks
+    words: str  # in Manchu letters, separated by blanks
     origin = "Noto, shaped"
     FONT = "NotoSansMongolian-Regular.ttf"
     COLUMN_GAP = 250
+
+    @property
+    def text(self):
+        # A blank behind every number word, so that the words of a number read apart.
+        return self.words + " "
 
     def sources(self):
         return {self.FONT}
@@ -104,11 +109,11 @@ class ManchuWord:
         top, bottom = font["hhea"].ascent, font["hhea"].descent
         column_width = top - bottom
         result = Outline()
-        for index, word in enumerate(self.text.split(" ")):
+        for index, word in enumerate(self.words.split(" ")):
             left = index * (column_width + self.COLUMN_GAP)
             turn = Transform(0, -1, 1, 0, left - bottom, 0)
             result += shaped_outline(NOTO_DIR / self.FONT, word).transformed(turn, 0)
-        words = len(self.text.split(" "))
+        words = len(self.words.split(" "))
         return Outline(result.parts, words * column_width + words * self.COLUMN_GAP)
 
 

@@ -12,7 +12,9 @@
 namespace numoral {
 
 struct GlyphMeaning {
-    std::string_view text;  // UTF-8; empty where the sign has no Unicode form
+    // UTF-8; empty where the sign has no Unicode form. A whole number word (the
+    // Manchu row's signs) ends with a blank, so that the words of a number read apart.
+    std::string_view text;
     bool rightToLeft;       // the sign's script is written from right to left
 };
 

@@ -1,0 +1,124 @@
+// Numoral — the lines of the command-line tool for a person: the core reads every row
+// as text (row_text.h); this file only lays the lines out.
+#include "human_lines.h"
+
+#include <algorithm>
+
+#include "numoral/number_entry.h"
+#include "numoral/row_text.h"
+
+namespace numoral::cli {
+namespace {
+
+constexpr std::string_view kReplacement = "\uFFFD";
+
+// The length of the well-formed UTF-8 character at the start of `s`, or 0.
+size_t Utf8Length(std::string_view s) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    size_t length;
+    char32_t c;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, c = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (s.size() < length) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    if (c >= 0x80 && c <= 0x9F) return 0;  // C1 control characters
+    return length;
+}
+
+// A typed text as a terminal may show it: every byte that starts no well-formed
+// character, and every control character, becomes U+FFFD.
+void AppendPrintable(std::string& out, std::string_view s) {
+    while (!s.empty()) {
+        const size_t length = Utf8Length(s);
+        const bool control =
+            length == 1 && (static_cast<unsigned char>(s[0]) < 0x20 || s[0] == 0x7F);
+        if (length == 0 || control) {
+            out += kReplacement;
+            s.remove_prefix(1);
+        } else {
+            out += s.substr(0, length);
+            s.remove_prefix(length);
+        }
+    }
+}
+
+// Characters of a UTF-8 text: every Latin caption takes one column per character.
+size_t CharacterCount(std::string_view s) {
+    return static_cast<size_t>(std::ranges::count_if(
+        s, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Where the numbers begin: two blanks after the longest caption.
+size_t NumberColumn() {
+    static const size_t column = [] {
+        size_t widest = 0;
+        for (const NumeralRow& row : AllRows())
+            widest = std::max(widest, CharacterCount(row.caption));
+        return widest + 2;
+    }();
+    return column;
+}
+
+void AppendRow(std::string& out, const NumeralRow& row, const RowReading& reading) {
+    out += row.caption;
+    out.append(NumberColumn() - CharacterCount(row.caption), ' ');
+    switch (reading.kind) {
+        case ReadingKind::Unicode:
+            out += reading.text;
+            break;
+        case ReadingKind::DrawnOnly:
+            out += kDrawnOnlyNote;
+            break;
+        case ReadingKind::PicturesOnly:
+            out += kPicturesOnlyNote;
+            break;
+        case ReadingKind::NotWritten:
+            break;
+    }
+    while (out.ends_with(' ')) out.pop_back();  // an empty number leaves no trailing blanks
+    out += '\n';
+}
+
+}  // namespace
+
+void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome) {
+    out += "Entry:";
+    if (!text.empty()) {
+        out += ' ';
+        AppendPrintable(out, text);
+    }
+    if (outcome.shown != text) {
+        out += " -> ";
+        AppendPrintable(out, outcome.shown);
+    }
+    out += '\n';
+    if (!outcome.message.empty()) {
+        out += "Message: ";
+        AppendPrintable(out, outcome.message);
+        out += '\n';
+    }
+
+    const int32_t value = ReadNumber(outcome.shown);
+    const auto rows = AllRows();
+    for (const NumeralRow* row : RowsInWindowOrder()) {
+        const RowReading reading =
+            ReadRow(*row, outcome.rows[static_cast<size_t>(row - rows.data())], value);
+        if (reading.kind != ReadingKind::NotWritten) AppendRow(out, *row, reading);
+    }
+}
+
+}  // namespace numoral::cli

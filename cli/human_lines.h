@@ -1,0 +1,26 @@
+// Numoral — the lines `numoral-cli` prints for one entry text without --codes: what the
+// window shows, for a person at a UTF-8 terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "numoral/refresh.h"
+
+namespace numoral::cli {
+
+// The note for a row whose signs have no Unicode form, and for a picture row that is
+// not written as text.
+inline constexpr std::string_view kDrawnOnlyNote = "(no Unicode form: drawn signs only)";
+inline constexpr std::string_view kPicturesOnlyNote = "(pictures only)";
+
+// Appends, each line ending in a line break:
+//   "Entry: TEXT", with " -> SHOWN" when the change reset the field ("Entry:" alone
+//   for an empty text);
+//   "Message: MESSAGE" when the message label shows something;
+//   one line per row the change wrote, in window order: the caption padded to a
+//   common column, then the row's number as Unicode text, or a note.
+// Bytes of the typed text that are no UTF-8, and control characters, show as U+FFFD.
+void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome);
+
+}  // namespace numoral::cli

@@ -1,0 +1,95 @@
+// Numoral — rows as Unicode text.
+#include "numoral/row_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "numoral/glyph_meaning.h"
+#include "numoral/utf8.h"
+
+namespace numoral {
+namespace {
+
+// Devanagari vowel sign i (U+093F): the Sanskrit row draws it before the consonant it
+// belongs to, where Unicode stores it after that consonant.
+constexpr std::string_view kPrebaseVowelSign = "\u093F";
+
+// The Sino-Korean syllables of the Koreanisch pictures korea0..korea12:
+// 1..9, then 10, 100, 1000 and 10000.
+constexpr std::array<std::string_view, 13> kKoreanSyllables = {
+    "\uC77C", "\uC774", "\uC0BC", "\uC0AC", "\uC624", "\uC721", "\uCE60",  // 일 이 삼 사 오 육 칠
+    "\uD314", "\uAD6C", "\uC2ED", "\uBC31", "\uCC9C", "\uB9CC",  // 팔 구 십 백 천 만
+};
+
+}  // namespace
+
+RowReading ReadGlyphs(const NumeralRow& row, std::string_view codes) {
+    // A code 0 ends what the row shows; the blanks in front are the row's margin.
+    codes = codes.substr(0, codes.find('\0'));
+    codes.remove_prefix(std::min(codes.find_first_not_of(' '), codes.size()));
+
+    std::vector<std::string_view> signs;
+    signs.reserve(codes.size());
+    bool rightToLeft = false;
+    for (char code : codes) {
+        const GlyphMeaning meaning = MeaningOf(row.font, static_cast<uint8_t>(CharCode(code)));
+        if (meaning.text.empty()) return {ReadingKind::DrawnOnly, {}};
+        rightToLeft = rightToLeft || meaning.rightToLeft;
+        signs.push_back(meaning.text);
+    }
+
+    for (size_t i = 0; i + 1 < signs.size(); ++i) {
+        if (signs[i] == kPrebaseVowelSign) {
+            std::swap(signs[i], signs[i + 1]);
+            ++i;
+        }
+    }
+    // Display order is left to right; a right-to-left script is stored from its
+    // rightmost sign on, so that a bidirectional display shows it as the window does.
+    if (rightToLeft) std::ranges::reverse(signs);
+
+    std::string text;
+    for (std::string_view sign : signs) text += sign;
+    // A number word ends with a blank of its own; the last one is not needed.
+    text.erase(std::min(text.find_last_not_of(' ') + 1, text.size()));
+    return {ReadingKind::Unicode, std::move(text)};
+}
+
+std::string KoreanText(const GlyphStripLayout& strip) {
+    constexpr std::string_view kPrefix = "korea";
+    std::string text;
+    for (const PlacedPicture& picture : strip.pictures) {
+        const std::string_view name = picture.name();
+        if (!name.starts_with(kPrefix)) continue;
+        size_t index = kKoreanSyllables.size();
+        std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), index);
+        if (index < kKoreanSyllables.size()) text += kKoreanSyllables[index];
+    }
+    return text;
+}
+
+std::string MayaText(int32_t value) {
+    // The places MayaStrip draws: 20s above the third place, 18 twenties below it.
+    std::string places = ToBaseDigits(value / 360, 20);
+    places += static_cast<char>(value / 20 % 18 + 32);
+    places += static_cast<char>(value % 20 + 32);
+
+    constexpr char32_t kMayaZero = U'\U0001D2E0';
+    std::string text;
+    for (char place : places) AppendUtf8(text, kMayaZero + static_cast<char32_t>(place - 32));
+    return text;
+}
+
+RowReading ReadRow(const NumeralRow& row, const RowValue& value, int32_t entryValue) {
+    if (value.strip) {
+        if (row.strip == &KoreanStrip) return {ReadingKind::Unicode, KoreanText(*value.strip)};
+        if (row.strip == &MayaStrip) return {ReadingKind::Unicode, MayaText(entryValue)};
+        return {ReadingKind::PicturesOnly, {}};
+    }
+    if (value.text) return ReadGlyphs(row, *value.text);
+    return {ReadingKind::NotWritten, {}};
+}
+
+}  // namespace numoral
