@@ -169,7 +169,7 @@ GLYFOD = [
     Run("Pahawh Hmong digits", {"P12": 31},
         codes(71, signs("NotoSansPahawhHmong-Regular.ttf", chars(0x16B50, 10)))),
     Run("Manchu number words", {"P14": 28},
-        codes(81, [ManchuWord(latin, text) for latin, text in MANCHU_NUMBERS]), height=36),
+        codes(81, [ManchuWord(latin, words) for latin, words in MANCHU_NUMBERS]), height=32),
     Run("Dancing Men (stand-ins)", {"P35": 37}, stand_ins(111, 10)),
     Run("Old Hungarian numbers", {"P53": 27},
         codes(122, signs("NotoSansOldHungarian-Regular.ttf", chars(0x10CFA, 5)))
