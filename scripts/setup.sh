@@ -8,9 +8,9 @@ set -euo pipefail
 # its real-window test.
 packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev
           xvfb x11-apps x11-utils imagemagick xdotool)
-# The tests also read the fonts with fontTools and make them again from their sources.
-if [ "${NUMORAL_WITH_FONT_TOOLS:-0}" = 1 ]; then
-    packages+=(python3-fonttools fonts-noto-core fonts-noto-cjk libharfbuzz-bin)
+# The tests also read the fonts and pictures and make them again from their sources.
+if [ "${NUMORAL_WITH_ASSET_TOOLS:-0}" = 1 ]; then
+    packages+=(python3-fonttools python3-pil fonts-noto-core fonts-noto-cjk libharfbuzz-bin)
 fi
 
 missing=()

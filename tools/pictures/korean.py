@@ -1,0 +1,31 @@
+"""The Korean pictures: the Hangul syllables of the Sino-Korean numerals, taken from
+Debian's Noto Sans CJK (its Korean face) and drawn as large as their boxes allow.
+
+KOREA0 to KOREA8 are the digits 1 to 9; KOREA9 to KOREA12 are ten, hundred, thousand
+and ten thousand.
+"""
+from PIL import Image, ImageDraw, ImageFont
+
+NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+KOREAN_FACE = 1
+SYLLABLES = "일이삼사오육칠팔구십백천만"
+SIZES = {f"KOREA{i}": size for i, size in enumerate([
+    (24, 26), (24, 26), (26, 26), (26, 26), (26, 26), (26, 26), (24, 26), (26, 26), (26, 26),
+    (24, 26), (24, 26), (24, 26), (26, 26)])}
+MARGIN = 1  # px of white around the syllable
+LARGE = 400  # the size the syllable is first drawn at
+
+
+def draw(name):
+    width, height = SIZES[name]
+    syllable = SYLLABLES[int(name[5:])]
+    font = ImageFont.truetype(NOTO_CJK, LARGE, index=KOREAN_FACE)
+    large = Image.new("L", (LARGE * 2, LARGE * 2), 255)
+    ImageDraw.Draw(large).text((LARGE // 2, LARGE // 2), syllable, font=font, fill=0)
+    ink = large.crop(large.point(lambda v: 255 - v).getbbox())
+    scale = min((width - 2 * MARGIN) / ink.width, (height - 2 * MARGIN) / ink.height)
+    fitted = ink.resize((max(1, round(ink.width * scale)), max(1, round(ink.height * scale))),
+                        Image.LANCZOS)
+    picture = Image.new("L", (width, height), 255)
+    picture.paste(fitted, ((width - fitted.width) // 2, (height - fitted.height) // 2))
+    return picture
