@@ -1,11 +1,10 @@
 // Numoral — the program's own fonts and their private registration.
 #include "embedded_fonts.h"
 
-#include <QDir>
-#include <QFile>
 #include <cassert>
 #include <utility>
 
+#include "named_resources.h"
 #include "numoral/rows.h"
 
 namespace numoral {
@@ -25,16 +24,7 @@ size_t IndexOf(int number) {
 }  // namespace
 
 QByteArray EmbeddedFontData(const QString& lookupName) {
-    // Resource names are matched with their letter case, so the folder's entries are
-    // compared one by one without it.
-    const QDir folder(kFontFolder);
-    for (const QString& entry : folder.entryList(QDir::Files)) {
-        if (entry.compare(lookupName, Qt::CaseInsensitive) != 0) continue;
-        QFile file(folder.filePath(entry));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return file.readAll();
-    }
-    return {};
+    return ReadNamedResource(kFontFolder, lookupName);
 }
 
 EmbeddedFonts::EmbeddedFonts(FontRegistry registry) : registry_(std::move(registry)) {}

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <utility>
 
+#include "glyph_pictures.h"
 #include "glyph_text_panel.h"
 #include "numoral/number_entry.h"
 #include "numoral/refresh.h"
@@ -19,13 +20,6 @@ namespace numoral {
 namespace {
 
 const NumeralRow& Row(std::string_view control) { return *FindRow(control); }
-
-// The strip a picture row copies onto its paint box.
-QImage GlyphStrip(QSize size) {
-    QImage strip(size, QImage::Format_RGB32);
-    strip.fill(Qt::white);
-    return strip;
-}
 
 }  // namespace
 
@@ -97,10 +91,19 @@ void Tnumoral::PaintPictureRow(const RowControl& control) {
     if (check.valueToDraw) ShowStrip(control, control.row->strip(*check.valueToDraw));
 }
 
-// The strip is white and the box's size; the layout's pictures are not part of the
-// program yet, so nothing is placed on it.
-void Tnumoral::ShowStrip(const RowControl& control, const GlyphStripLayout&) {
-    control.box->drawStrip(GlyphStrip(control.box->size()),
+// Lays the row's pictures on a fresh strip, each loaded into the holder zI2 and drawn
+// at the layout's x (the row's gaps lie between), and copies the strip onto the box. A
+// picture that fails to load ends the drawing: the box keeps what it showed.
+void Tnumoral::ShowStrip(const RowControl& control, const GlyphStripLayout& layout) {
+    GlyphStrip strip(control.box->size());
+    const GlyphAlignment alignment =
+        control.row->strip == &HieraticStrip ? GlyphAlignment::Centred : GlyphAlignment::Top;
+    for (const PlacedPicture& placed : layout.pictures) {
+        if (!LoadGlyphPicture(*controls_.zI2, QString::fromLatin1(placed.name()))) return;
+        strip.cursor = placed.x;
+        AppendGlyph(strip, *controls_.zI2, alignment);
+    }
+    control.box->drawStrip(strip.image,
                            QPoint(control.row->stripOffset.x, control.row->stripOffset.y));
 }
 

@@ -85,11 +85,14 @@ QWidget* BuildEntryBar(QWidget* form, WindowControls& controls) {
     controls.l3 = Label(bar, "l3", ".", form->font(), {232, 12});
 
     // Hidden image controls; zI2 holds the glyph picture last loaded.
-    for (const char* name : {"zI1", "zI2"}) {
+    const auto hiddenImage = [bar](const char* name) {
         auto* image = new QLabel(bar);
         image->setObjectName(name);
         image->hide();
-    }
+        return image;
+    };
+    hiddenImage("zI1");
+    controls.zI2 = hiddenImage("zI2");
     return bar;
 }
 

@@ -34,6 +34,8 @@ struct WindowControls {
     QLineEdit* ze1 = nullptr;
     SpinButton* spinButton1 = nullptr;
     QLabel* l3 = nullptr;
+    // The hidden holder of the glyph picture last loaded.
+    QLabel* zI2 = nullptr;
     // The pages.
     QTabWidget* pg1 = nullptr;
     // In the order of AllRows().

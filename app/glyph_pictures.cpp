@@ -1,0 +1,56 @@
+// Numoral — glyph pictures and strips.
+#include "glyph_pictures.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
+#include <QtGlobal>
+
+#include "named_resources.h"
+
+namespace numoral {
+namespace {
+
+// The resource folder of the pictures; the entries are named MA0, ASS10, KOREA12, ...
+constexpr char kPictureFolder[] = ":/numoral/pictures";
+
+// A failing picture fails on every drawing of its row; one report says it.
+void ReportOnce(const QString& name, const char* what) {
+    static QSet<QString> reported;
+    const QString key = name.toLower();
+    if (reported.contains(key)) return;
+    reported.insert(key);
+    qWarning("Numoral: glyph picture \"%s\" %s; its row is not drawn", qPrintable(name), what);
+}
+
+}  // namespace
+
+QByteArray GlyphPictureData(const QString& name) { return ReadNamedResource(kPictureFolder, name); }
+
+bool LoadGlyphPicture(QLabel& holder, const QString& name) {
+    const QByteArray data = GlyphPictureData(name);
+    if (data.isEmpty()) {
+        ReportOnce(name, "is missing");
+        return false;
+    }
+    const QImage picture = QImage::fromData(data, "GIF");
+    if (picture.isNull()) {
+        ReportOnce(name, "cannot be decoded");
+        return false;
+    }
+    holder.setPixmap(QPixmap::fromImage(picture.convertToFormat(QImage::Format_RGB32)));
+    holder.resize(picture.size());
+    return true;
+}
+
+GlyphStrip::GlyphStrip(QSize size) : image(size, QImage::Format_RGB32) { image.fill(Qt::white); }
+
+void AppendGlyph(GlyphStrip& strip, const QLabel& holder, GlyphAlignment alignment) {
+    const int y = alignment == GlyphAlignment::Top ? 0 : (strip.image.height() - holder.height()) / 2;
+    QPainter painter(&strip.image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(strip.cursor, y, holder.pixmap());
+    strip.cursor += holder.width();
+}
+
+}  // namespace numoral
