@@ -18,11 +18,8 @@ import assyrian  # noqa: E402  (the drawing code)
 DARK = 128      # a pixel darker than this is ink
 GREYS = 16      # the pictures are written with this many greys
 # Width and height of every picture, as the row lays them out.
-SIZES = {
-    "ASS0": (14, 24), "ASS1": (13, 36), "ASS2": (25, 37), "ASS3": (37, 37),
-    "ASS4": (42, 32), "ASS5": (37, 38), "ASS6": (36, 36), "ASS7": (36, 37),
-    "ASS8": (36, 37), "ASS9": (37, 37), "ASS10": (13, 37),
-}
+from test_pictures import ASSYRIAN as SIZES  # noqa: E402
+
 # The wedges of every sign, row by row from the top: the empty-place sign is two small
 # wedges one above the other, the units rows of at most three, ten one corner wedge.
 ROWS = {

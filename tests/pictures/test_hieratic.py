@@ -17,22 +17,8 @@ ROOT = Path(os.environ.get("NUMORAL_ROOT", Path(__file__).resolve().parents[2]))
 sys.path.insert(0, str(ROOT / "tools" / "pictures"))
 import hieratic  # noqa: E402  (the row's drawing code)
 
-# (width, height) of the signs for d, 10d, 100d and 1000d; the row places every later
-# picture by these, so they are written out here rather than taken from the code.
-LISTED = {
-    1: ((4, 16), (18, 20), (38, 12), (22, 29)),
-    2: ((9, 16), (16, 23), (38, 17), (45, 28)),
-    3: ((12, 16), (19, 21), (38, 17), (34, 26)),
-    4: ((16, 6), (23, 13), (39, 19), (34, 27)),
-    5: ((16, 16), (10, 18), (41, 28), (50, 22)),
-    6: ((14, 17), (31, 14), (42, 30), (31, 22)),
-    7: ((25, 12), (16, 20), (38, 22), (32, 24)),
-    8: ((16, 10), (31, 24), (42, 22), (33, 23)),
-    9: ((28, 24), (31, 18), (44, 20), (34, 33)),
-}
-EXPECTED = {f"H{d * place}": size for d, sizes in LISTED.items()
-            for place, size in zip((1, 10, 100, 1000), sizes)}
-EXPECTED["H10000"] = (31, 29)
+# The listed sizes, written out once for all picture tests rather than taken from the code.
+from test_pictures import HIERATIC as EXPECTED  # noqa: E402
 
 INK = 128        # a pixel darker than this is ink
 EDGE = 2         # ink must come within this many pixels of each edge of the box
