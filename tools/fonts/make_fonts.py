@@ -13,6 +13,7 @@ writes, under OUTPUT_ROOT (the repository by default):
 
 Same inputs, same bytes.
 """
+import statistics
 import sys
 from pathlib import Path
 
@@ -49,13 +50,24 @@ def cmap_codes(family):
 
 
 def place_run(run):
-    """code -> (sign, outline in font units) for one run, all drawn to one size."""
+    """code -> (sign, outline in font units) for one run, all drawn to one size.
+
+    By default the run's whole ink (all its signs together) spans `height` px and is
+    centred on the line. A run whose script has a few signs reaching far up or down
+    gives `body` instead: its typical sign (the median height) spans `body` px and the
+    typical sign's middle is centred, so that the outliers do not shrink the rest."""
     outlines = {code: sign.outline() for code, sign in run.glyphs.items()}
     boxes = [o.bounds() for o in outlines.values() if o.bounds()]
-    bottom, top = min(b[1] for b in boxes), max(b[3] for b in boxes)
     px = next(iter(run.rows.values()))
-    scale = run.height * UNITS_PER_EM / px / (top - bottom)
-    place = Transform(scale, 0, 0, scale, 0, MIDDLE - scale * (bottom + top) / 2)
+    if run.body:
+        extent = statistics.median(b[3] - b[1] for b in boxes)
+        middle = statistics.median((b[1] + b[3]) / 2 for b in boxes)
+        scale = run.body * UNITS_PER_EM / px / extent
+    else:
+        bottom, top = min(b[1] for b in boxes), max(b[3] for b in boxes)
+        middle = (bottom + top) / 2
+        scale = run.height * UNITS_PER_EM / px / (top - bottom)
+    place = Transform(scale, 0, 0, scale, 0, MIDDLE - scale * middle)
     return {code: (run.glyphs[code], o.transformed(place, round(o.advance * scale)))
             for code, o in outlines.items()}
 

@@ -20,6 +20,7 @@ class Run:
     rows: dict  # value control -> its character height in px in the window
     glyphs: dict  # code -> sign
     height: int = 22
+    body: int = 0  # if set, the height of the run's typical sign instead (make_fonts.place_run)
     right_to_left: bool = False  # a script written from right to left
 
 
@@ -71,9 +72,10 @@ GLYFO = [
     Run("Lao digits, in two pieces", {"P66": 27},
         codes(121, signs("NotoSansLao-Regular.ttf", chars(0xED0, 6)))
         | codes(249, signs("NotoSansLao-Regular.ttf", chars(0xED6, 4)))),
-    Run("Tamil digits", {"P69": 27}, codes(160, signs("NotoSansTamil-Regular.ttf", chars(0xBE6, 10)))),
+    Run("Tamil digits", {"P69": 27}, codes(160, signs("NotoSansTamil-Regular.ttf", chars(0xBE6, 10))),
+        body=15),
     Run("Hebrew letters: units, tens, hundreds with the final forms, geresh", {"P62": 27},
-        codes(173, signs(HEBREW, "אבגדהוזחטיכלמנסעפצקרשתךםןףץ\u05F3")), height=24,
+        codes(173, signs(HEBREW, "אבגדהוזחטיכלמנסעפצקרשתךםןףץ\u05F3")), body=17,
         right_to_left=True),
     Run("Greek letters with stigma, koppa and sampi; capital Mu; lower numeral sign",
         {"P64": 27},
@@ -130,7 +132,8 @@ GLYFOB = [
 
 GLYFOC = [
     Run("Osmanya digits", {"P68": 29}, codes(48, signs("NotoSansOsmanya-Regular.ttf", chars(0x104A0, 10)))),
-    Run("Gothic number letters", {"P41": 27}, codes(58, signs("NotoSansGothic-Regular.ttf", chars(0x10330, 27)))),
+    Run("Gothic number letters", {"P41": 27},
+        codes(58, signs("NotoSansGothic-Regular.ttf", chars(0x10330, 27))), body=17),
     Run("Tenctonese (stand-ins)", {"P21": 29}, stand_ins(85, 10)),
     Run("Zentlardy (stand-ins)", {"P17": 28}, stand_ins(95, 10)),
     Run("Dualcode digits and the Postcode bar (stand-ins)", {"P13": 28, "P67": 27}, stand_ins(105, 2)),
