@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnicodeCase{"PB7", "1987", "\U0001D2E5\U0001D2E9\U0001D2E7"},
         UnicodeCase{"PB7", "7", "\U0001D2E0\U0001D2E0\U0001D2E7"},
         UnicodeCase{"PB7", "79999", "\U0001D2EB\U0001D2E2\U0001D2E3\U0001D2F3"},
+        // Typed characters land on other signs of the font and read as those, in the
+        // row's own direction: the '$' on no glyph, the 'F' on a Hebrew yod.
+        UnicodeCase{"P69", "$1F", "\uFFFD\u0BE7\u05D9"},
+        UnicodeCase{"P72", "$1F", "\u4E8C\u07C1\uFFFD"},
         // A text that is no number shows 0.
         UnicodeCase{"P6", "abc", "\u0660"},
         UnicodeCase{"PB7", "abc", "\U0001D2E0\U0001D2E0\U0001D2E0"}),
@@ -148,7 +152,11 @@ TEST(GlyphCodesAsUnicode, MarginBlanksAndCodeZero) {
                   (RowReading{ReadingKind::Unicode, std::string(c.expected)}))
             << testing::PrintToString(c.codes);
     }
-    EXPECT_EQ(ReadGlyphs(Row("P6"), std::string_view(" \x3B\x01", 3)).kind, ReadingKind::DrawnOnly);
+    // A code the font has no glyph for shows its missing glyph.
+    EXPECT_EQ(ReadGlyphs(Row("P6"), std::string_view(" \x3B\x01\x81", 4)),
+              (RowReading{ReadingKind::Unicode, "\u0661\uFFFD\uFFFD"}));
+    EXPECT_EQ(ReadGlyphs(Row("P15"), std::string_view(" \xB7\x09\x7F-", 5)),
+              (RowReading{ReadingKind::Unicode, "\u00B7\uFFFD\uFFFD-"}));
 }
 
 // The Korean syllables, read back as a number, give the value for every value.

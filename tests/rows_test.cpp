@@ -170,7 +170,7 @@ TEST(RowTable, FontFamilyNames) {
 // whose height changed would show its signs too large or too small.
 TEST(RowTable, FontsWereDrawnForEveryRowsHeight) {
     std::map<std::string_view, int> designed;
-    for (const DesignedHeight& entry : DesignedHeights()) designed[entry.control] = entry.fontHeight;
+    for (const RowDesign& entry : RowDesigns()) designed[entry.control] = entry.fontHeight;
     int embedded = 0;
     for (const NumeralRow& row : AllRows()) {
         if (row.font < FontFace::Glyfo || row.font > FontFace::Glyfod) continue;

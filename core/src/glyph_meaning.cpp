@@ -1,6 +1,7 @@
 // Numoral — the meaning of every code of the program's fonts.
 #include "numoral/glyph_meaning.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -12,18 +13,23 @@ namespace {
 
 #include "glyph_meanings.inc"
 
-// The UTF-8 spelling of every Windows-1252 character, for the system fonts.
+constexpr char32_t kMissingGlyph = U'\uFFFD';
+
+// The UTF-8 spelling of every Windows-1252 character, for the system fonts; a control
+// character has no glyph and shows the font's missing glyph.
 const std::array<std::string, 256> kWindows1252Utf8 = [] {
     std::array<std::string, 256> table;
-    for (int code = 0x20; code < 256; ++code) {
-        AppendUtf8(table[code], Windows1252Char(static_cast<uint8_t>(code)));
+    for (int code = 0; code < 256; ++code) {
+        const char16_t c = Windows1252Char(static_cast<uint8_t>(code));
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        AppendUtf8(table[code], control ? kMissingGlyph : c);
     }
     return table;
 }();
 
 }  // namespace
 
-GlyphMeaning MeaningOf(FontFace font, uint8_t code) {
+std::string_view MeaningOf(FontFace font, uint8_t code) {
     switch (font) {
         case FontFace::Glyfo:
             return kGlyfoMeanings[code];
@@ -35,13 +41,18 @@ GlyphMeaning MeaningOf(FontFace font, uint8_t code) {
             return kGlyfodMeanings[code];
         case FontFace::Symbol:
         case FontFace::Verdana:
-            return {kWindows1252Utf8[code], false};
+            return kWindows1252Utf8[code];
         case FontFace::None:
             break;
     }
-    return {{}, false};
+    return {};
 }
 
-std::span<const DesignedHeight> DesignedHeights() { return kDesignedHeights; }
+std::span<const RowDesign> RowDesigns() { return kRowDesigns; }
+
+const RowDesign* DesignOf(std::string_view control) {
+    const auto found = std::ranges::find(kRowDesigns, control, &RowDesign::control);
+    return found == std::end(kRowDesigns) ? nullptr : &*found;
+}
 
 }  // namespace numoral

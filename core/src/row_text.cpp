@@ -32,12 +32,10 @@ RowReading ReadGlyphs(const NumeralRow& row, std::string_view codes) {
 
     std::vector<std::string_view> signs;
     signs.reserve(codes.size());
-    bool rightToLeft = false;
     for (char code : codes) {
-        const GlyphMeaning meaning = MeaningOf(row.font, static_cast<uint8_t>(CharCode(code)));
-        if (meaning.text.empty()) return {ReadingKind::DrawnOnly, {}};
-        rightToLeft = rightToLeft || meaning.rightToLeft;
-        signs.push_back(meaning.text);
+        const std::string_view meaning = MeaningOf(row.font, static_cast<uint8_t>(CharCode(code)));
+        if (meaning.empty()) return {ReadingKind::DrawnOnly, {}};
+        signs.push_back(meaning);
     }
 
     for (size_t i = 0; i + 1 < signs.size(); ++i) {
@@ -48,7 +46,8 @@ RowReading ReadGlyphs(const NumeralRow& row, std::string_view codes) {
     }
     // Display order is left to right; a right-to-left script is stored from its
     // rightmost sign on, so that a bidirectional display shows it as the window does.
-    if (rightToLeft) std::ranges::reverse(signs);
+    const RowDesign* design = DesignOf(row.control);
+    if (design && design->rightToLeft) std::ranges::reverse(signs);
 
     std::string text;
     for (std::string_view sign : signs) text += sign;

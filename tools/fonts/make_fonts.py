@@ -177,38 +177,34 @@ def cpp_string(text):
 def meanings_source(all_placed):
     lines = [
         "// Written by tools/fonts/make_fonts.py from tools/fonts/tables.py; do not edit.",
-        "// What each code of the program's four fonts shows, as UTF-8 text (empty where a",
-        "// sign has no Unicode form), and whether it belongs to a script written right to",
-        "// left. Included by glyph_meaning.cpp only.",
+        "// What each code of the program's four fonts shows, as UTF-8 text: empty where a",
+        "// sign has no Unicode form, U+FFFD where the font has no glyph. Included by",
+        "// glyph_meaning.cpp only.",
         "",
     ]
-    right_to_left = {}
-    for family, runs in tables.FONTS.items():
-        for run in runs:
-            for code in run.glyphs:
-                right_to_left[family, code] = run.right_to_left
     for family, placed in all_placed.items():
-        lines.append(f"constexpr std::array<GlyphMeaning, 256> k{family}Meanings = {{{{")
+        lines.append(f"constexpr std::array<std::string_view, 256> k{family}Meanings = {{{{")
         for code in range(256):
             if code == 32:
-                lines.append('    {" ", false},  // 32')
+                lines.append('    " ",  // 32')
             elif code in placed:
                 sign = placed[code][0]
-                flag = "true" if right_to_left.get((family, code)) else "false"
-                lines.append(f"    {{{cpp_string(sign.text)}, {flag}}},  // {code}, {sign.origin}")
+                lines.append(f"    {cpp_string(sign.text)},  // {code}, {sign.origin}")
             else:
-                lines.append(f'    {{"", false}},  // {code}')
+                # No glyph: the panel shows the font's missing glyph.
+                lines.append(f'    "\\xEF\\xBF\\xBD",  // {code}, no glyph')
         lines.append("}};")
         lines.append("")
-    lines.append("// The character height in px each run was drawn for, by value control.")
-    lines.append("constexpr DesignedHeight kDesignedHeights[] = {")
+    lines.append("// Each text row's character height its glyphs were drawn for, and whether its")
+    lines.append("// script is written from right to left.")
+    lines.append("constexpr RowDesign kRowDesigns[] = {")
     seen = {}
     for runs in tables.FONTS.values():
         for run in runs:
             for control, px in run.rows.items():
-                seen.setdefault(control, px)
-    for control, px in seen.items():
-        lines.append(f'    {{"{control}", {px}}},')
+                seen.setdefault(control, (px, run.right_to_left))
+    for control, (px, right_to_left) in seen.items():
+        lines.append(f'    {{"{control}", {px}, {"true" if right_to_left else "false"}}},')
     lines.append("};")
     return "\n".join(lines) + "\n"
 

@@ -11,23 +11,24 @@
 
 namespace numoral {
 
-struct GlyphMeaning {
-    // UTF-8; empty where the sign has no Unicode form. A whole number word (the
-    // Manchu row's signs) ends with a blank, so that the words of a number read apart.
-    std::string_view text;
-    bool rightToLeft;       // the sign's script is written from right to left
-};
+// The sign at `code` in `font`, as UTF-8: empty where the sign has no Unicode form (a
+// drawing). A whole number word (the Manchu row's signs) ends with a blank, so that the
+// words of a number read apart. The embedded fonts answer from their tables; the system
+// fonts "Symbol" and "Verdana" show the code's Windows-1252 character. A code the font
+// has no glyph for shows the font's missing glyph, written U+FFFD.
+std::string_view MeaningOf(FontFace font, uint8_t code);
 
-// The sign at `code` in `font`. The embedded fonts answer from their tables; the
-// system fonts "Symbol" and "Verdana" show the code's Windows-1252 character. A code
-// a font has no glyph for means nothing (empty text).
-GlyphMeaning MeaningOf(FontFace font, uint8_t code);
-
-// The character height each text row's glyphs were drawn for, by value control.
-struct DesignedHeight {
+// How a text row's glyphs were drawn: for which character height, and whether the row's
+// script is written from right to left (its value text then holds the signs in display
+// order, the reverse of reading order).
+struct RowDesign {
     std::string_view control;
     int fontHeight;
+    bool rightToLeft;
 };
-std::span<const DesignedHeight> DesignedHeights();
+std::span<const RowDesign> RowDesigns();
+// The design of the text row whose value control is `control`; nullptr for the rows
+// in system fonts and the picture rows.
+const RowDesign* DesignOf(std::string_view control);
 
 }  // namespace numoral
