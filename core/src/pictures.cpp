@@ -87,15 +87,18 @@ std::string ToBaseDigits(int32_t value, int base) {
     return digits;
 }
 
-GlyphStripLayout MayaStrip(int32_t value) {
+std::string MayaPlaces(int32_t value) {
     // Places of the calendar count: 20s above the third place, but only 18 twenties
     // make the 360 of the third place.
     std::string places = ToBaseDigits(value / 360, 20);
     places += static_cast<char>(value / 20 % 18 + 32);
     places += static_cast<char>(value % 20 + 32);
+    return places;
+}
 
+GlyphStripLayout MayaStrip(int32_t value) {
     StripBuilder strip(StripBuilder::Alignment::Top);
-    for (char place : places) {
+    for (char place : MayaPlaces(value)) {
         const int n = place - 32;
         if (n <= 10) {
             strip.Append(Numbered("ma", n));

@@ -70,11 +70,7 @@ std::string KoreanText(const GlyphStripLayout& strip) {
 }
 
 std::string MayaText(int32_t value) {
-    // The places MayaStrip draws: 20s above the third place, 18 twenties below it.
-    std::string places = ToBaseDigits(value / 360, 20);
-    places += static_cast<char>(value / 20 % 18 + 32);
-    places += static_cast<char>(value % 20 + 32);
-
+    const std::string places = MayaPlaces(value);
     constexpr char32_t kMayaZero = U'\U0001D2E0';
     std::string text;
     for (char place : places) AppendUtf8(text, kMayaZero + static_cast<char32_t>(place - 32));

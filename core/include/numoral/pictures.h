@@ -47,6 +47,10 @@ inline constexpr int kPaintBoxHeight = 38;
 // digit + 32 (0 is a blank); at least one character.
 std::string ToBaseDigits(int32_t value, int base);
 
+// The places of the Maya row for `value`, most significant first, as ToBaseDigits
+// writes them: the 20s above the third place, then (value / 20) mod 18, then value mod 20.
+std::string MayaPlaces(int32_t value);
+
 // The layouts of the four rows for a value 0..79999.
 GlyphStripLayout MayaStrip(int32_t value);
 GlyphStripLayout AssyrianStrip(int32_t value);
