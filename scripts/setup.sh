@@ -10,7 +10,8 @@ packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev
           xvfb x11-apps x11-utils imagemagick xdotool)
 # The tests also read the fonts and pictures and make them again from their sources.
 if [ "${NUMORAL_WITH_ASSET_TOOLS:-0}" = 1 ]; then
-    packages+=(python3-fonttools python3-pil fonts-noto-core fonts-noto-cjk libharfbuzz-bin)
+    packages+=(python3-fonttools python3-pil python3-pyclipper fonts-noto-core fonts-noto-cjk
+               libharfbuzz-bin)
 fi
 
 missing=()

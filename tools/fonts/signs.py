@@ -118,6 +118,28 @@ class ManchuWord:
 
 
 @dataclass(frozen=True)
+class Drawing:
+    """A sign drawn here (strokes.Shape) for a numeral that no font holds. `published`
+    says whether it follows the system's published form or is a design of this program
+    made after the system's idea; the glyph sheets and the README say which."""
+    shape: object  # strokes.Shape, in design units: baseline 0, digit height 1000
+    advance: float
+    published: bool
+    text = ""
+    DESIGN_HEIGHT = 1000
+
+    @property
+    def origin(self):
+        return "drawn after the published form" if self.published else "drawn, own design"
+
+    def sources(self):
+        return set()
+
+    def outline(self):
+        return drawn(self.shape.contours(), advance=self.advance)
+
+
+@dataclass(frozen=True)
 class StandIn:
     """A plain framed label that holds the place of a design still to be drawn."""
     label: str

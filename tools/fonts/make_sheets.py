@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""Draws a glyph sheet of each of the program's four fonts, for review at a glance.
+
+    /usr/bin/python3 tools/fonts/make_sheets.py [--fonts DIR] [OUTPUT_DIR]
+
+Every code of the font's character map (32..126 and 160..255, and in Glyfoc the ten
+codes 131..140) gets a cell: the glyph drawn large, the same glyph at its row's real
+size, the code in decimal and hexadecimal, and the captions of the rows that show it
+(or, for a code no row claims, what fills it). The fonts are read from DIR
+(resources/fonts by default); the sheets go to OUTPUT_DIR (docs/glyphs by default) as
+Glyfo.png .. Glyfod.png. Same fonts, same bytes.
+"""
+import argparse
+import re
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFont
+
+import tables
+from make_fonts import cmap_codes, filler_for
+
+ROOT = Path(__file__).resolve().parents[2]
+LABEL_FONT = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"
+COLUMNS = 16
+CELL_W, CELL_H = 118, 150
+LARGE_PX = 96  # em size of the large drawing
+INK, PAPER, GRID, NOTE = 0, 255, 200, 110
+
+
+def row_captions():
+    """value control -> caption, read from the program's row table."""
+    source = (ROOT / "core" / "src" / "rows.cpp").read_text(encoding="utf-8")
+    captions = {}
+    for control, literal in re.findall(r'(?:Text|Picture)\("(\w+)", "([^"]*)"', source):
+        raw = re.sub(r"\\x([0-9A-Fa-f]{2})", lambda m: chr(int(m.group(1), 16)), literal)
+        captions[control] = raw.encode("latin-1").decode("utf-8")
+    return captions
+
+
+def code_users(family, captions):
+    """code -> (character height of its first row, text naming who shows it)."""
+    users = {}
+    for run in tables.FONTS[family]:
+        names = ", ".join(captions.get(control, control) for control in run.rows)
+        px = next(iter(run.rows.values()))
+        for code in run.glyphs:
+            if code in users:
+                users[code] = (users[code][0], users[code][1] + ", " + names)
+            else:
+                users[code] = (px, names)
+    return users
+
+
+def sheet(family, fonts_dir, captions):
+    codes = sorted(cmap_codes(family))
+    mapping = cmap_codes(family)
+    users = code_users(family, captions)
+    lines = (len(codes) + COLUMNS - 1) // COLUMNS
+    image = Image.new("L", (COLUMNS * CELL_W + 1, lines * CELL_H + 41), PAPER)
+    draw = ImageDraw.Draw(image)
+    label = ImageFont.truetype(LABEL_FONT, 11)
+    title = ImageFont.truetype(LABEL_FONT, 18)
+    draw.text((8, 8), f"{family}: every code of the character map", font=title, fill=INK)
+    path = str(fonts_dir / f"{family}.ttf")
+    large = ImageFont.truetype(path, LARGE_PX, layout_engine=ImageFont.Layout.BASIC)
+    small_fonts = {}
+    for index, code in enumerate(codes):
+        left = (index % COLUMNS) * CELL_W
+        top = 40 + (index // COLUMNS) * CELL_H
+        draw.rectangle((left, top, left + CELL_W, top + CELL_H), outline=GRID)
+        character = chr(mapping[code])
+        px, who = users.get(code, (27, "filler " + repr(filler_for(family, code).text)
+                                   if code != 32 else "blank"))
+        # The large drawing on its one-em line, the real size beside it.
+        draw.text((left + 6, top + 4), character, font=large, fill=INK)
+        if px not in small_fonts:
+            small_fonts[px] = ImageFont.truetype(path, px, layout_engine=ImageFont.Layout.BASIC)
+        draw.text((left + CELL_W - 4 - px, top + 4), character, font=small_fonts[px], fill=INK)
+        draw.text((left + 4, top + LARGE_PX + 8), f"{code}  0x{code:02X}", font=label, fill=INK)
+        for line, text in enumerate(_wrap(who, 19)[:2]):
+            draw.text((left + 4, top + LARGE_PX + 22 + 12 * line), text, font=label, fill=NOTE)
+    return image
+
+
+def _wrap(text, width):
+    lines, current = [], ""
+    for word in text.split(" "):
+        if current and len(current) + 1 + len(word) > width:
+            lines.append(current)
+            current = word
+        else:
+            current = f"{current} {word}".strip()
+    return lines + [current] if current else lines
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--fonts", type=Path, default=ROOT / "resources" / "fonts")
+    parser.add_argument("output", type=Path, nargs="?", default=ROOT / "docs" / "glyphs")
+    arguments = parser.parse_args()
+    arguments.output.mkdir(parents=True, exist_ok=True)
+    captions = row_captions()
+    for family in tables.FONTS:
+        sheet(family, arguments.fonts, captions).save(arguments.output / f"{family}.png",
+                                                      optimize=True)
+
+
+if __name__ == "__main__":
+    main()
