@@ -125,12 +125,12 @@ class Shape:
 
     # Combining ---------------------------------------------------------------------
     def add(self, other):
-        self.ink += [list(p) for p in other._resolved()]
+        self.ink.append(("united", other._resolved()))
         return self
 
     def cut(self, other):
         """Erases the other shape's ink from everything drawn so far."""
-        self.cuts += [list(p) for p in other._resolved()]
+        self.cuts.append(("united", other._resolved()))
         return self
 
     def _add_holed(self, outer, hole):
@@ -140,9 +140,11 @@ class Shape:
 
     def transformed(self, function):
         """A new shape with every point moved by function((x, y)) -> (x, y)."""
+        (ax, ay), (bx, by), (cx, cy) = function((0, 0)), function((1, 0)), function((0, 1))
+        flips = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax) < 0
         result = Shape()
-        result.ink = [_map_polygon(p, function) for p in self.ink]
-        result.cuts = [_map_polygon(p, function) for p in self.cuts]
+        result.ink = [_map_polygon(p, function, flips) for p in self.ink]
+        result.cuts = [_map_polygon(p, function, flips) for p in self.cuts]
         return result
 
     def moved(self, dx, dy):
@@ -166,14 +168,9 @@ class Shape:
     # Result ------------------------------------------------------------------------
     def _resolved(self):
         """The ink as simple polygons, holes already taken out of their outlines."""
-        polygons = []
-        for item in self.ink:
-            if isinstance(item, tuple) and item[0] == "holed":
-                polygons += _clip([item[1]], [item[2]], pyclipper.CT_DIFFERENCE)
-            else:
-                polygons.append(item)
+        polygons = _expand(self.ink)
         if self.cuts:
-            polygons = _clip(_clip(polygons, [], pyclipper.CT_UNION), self.cuts,
+            polygons = _clip(_clip(polygons, [], pyclipper.CT_UNION), _expand(self.cuts),
                              pyclipper.CT_DIFFERENCE)
         return polygons
 
@@ -197,10 +194,38 @@ class Shape:
         return min(xs), min(ys), max(xs), max(ys)
 
 
-def _map_polygon(polygon, function):
-    if isinstance(polygon, tuple) and polygon[0] == "holed":
-        return ("holed", [function(p) for p in polygon[1]], [function(p) for p in polygon[2]])
-    return [function(p) for p in polygon]
+# The items of a shape's ink and cuts: a polygon as drawn; ("holed", outline, hole), a
+# closed figure with its hole; ("united", polygons), another shape already united, whose
+# clockwise polygons are holes.
+def _expand(items):
+    polygons = []
+    for item in items:
+        if isinstance(item, tuple) and item[0] == "holed":
+            polygons += _clip([_anticlockwise(item[1])], [_anticlockwise(item[2])],
+                              pyclipper.CT_DIFFERENCE)
+        elif isinstance(item, tuple) and item[0] == "united":
+            polygons += item[1]
+        else:
+            polygons.append(_anticlockwise(item))
+    return polygons
+
+
+def _map_polygon(item, function, flips):
+    if isinstance(item, tuple) and item[0] == "holed":
+        return ("holed", [function(p) for p in item[1]], [function(p) for p in item[2]])
+    if isinstance(item, tuple) and item[0] == "united":
+        # A mirroring turns every polygon round: turn them back so holes stay holes.
+        return ("united", [[function(p) for p in (polygon[::-1] if flips else polygon)]
+                           for polygon in item[1]])
+    return [function(p) for p in item]
+
+
+def _anticlockwise(polygon):
+    """The polygon turned to run anticlockwise, so that every stroke counts as ink
+    whichever way round it was drawn. (Polygons that already went through the union
+    keep their turn: there a clockwise one is a hole.)"""
+    area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(polygon, polygon[1:] + polygon[:1]))
+    return polygon if area >= 0 else polygon[::-1]
 
 
 def _extend(a, b, distance):
