@@ -13,7 +13,7 @@ from dataclasses import dataclass
 from fontTools.misc.transform import Transform
 
 from outlines import (CJK_JP, CJK_TC, NOTO_CJK, NOTO_DIR, Outline, char_outline, drawn,
-                      open_font, polygon, rectangle, shaped_outline)
+                      open_font, polygon, shaped_outline)
 
 
 @dataclass(frozen=True)
@@ -137,31 +137,6 @@ class Drawing:
 
     def outline(self):
         return drawn(self.shape.contours(), advance=self.advance)
-
-
-@dataclass(frozen=True)
-class StandIn:
-    """A plain framed label that holds the place of a design still to be drawn."""
-    label: str
-    text = ""
-    origin = "stand-in"
-
-    def sources(self):
-        return {"NotoSans-Regular.ttf"}
-
-    def outline(self):
-        side, stroke = 1000, 60
-        frame = rectangle(0, 0, side, side) + rectangle(stroke, stroke, side - stroke,
-                                                          side - stroke, hole=True)
-        label = Outline()
-        pen_x = 0
-        for ch in self.label:
-            glyph = char_outline(NOTO_DIR / "NotoSans-Regular.ttf", ord(ch))
-            label += glyph.transformed(Transform(1, 0, 0, 1, pen_x, 0), 0)
-            pen_x += glyph.advance
-        scale = min(0.8, 700 / max(pen_x, 1))
-        place = Transform(scale, 0, 0, scale, (side - scale * pen_x) / 2, (side - scale * 714) / 2)
-        return drawn(frame, advance=side + 120) + label.transformed(place, side + 120)
 
 
 @dataclass(frozen=True)

@@ -5,13 +5,17 @@ the row reads evenly: `height` is the height in pixels that the run's ink spans 
 character height of the run's first row. These tables are also the program's knowledge of which
 Unicode character each code shows (make_fonts.py writes them out for the core).
 
+The numerals that no font holds are drawn in code, one module per system in designs/.
 Codes that no run claims are filled by make_fonts.py (see signs.Filler).
 """
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 from fontTools.misc.transform import Transform
 
-from signs import Composite, ManchuWord, MarkBelow, Sign, StandIn, signs
+from designs import (ath_seikai, bars, dancing_men, diamond, dni, ecclemony, fingers, four_line,
+                     futurama, gorwelion, klingon, maya_heads, narn, oxidilogi, pekrif, quadnary,
+                     semaphore, spacekees, stargate, tenctonese, zentlardy)
+from signs import Composite, ManchuWord, MarkBelow, Sign, signs
 
 
 @dataclass(frozen=True)
@@ -26,11 +30,6 @@ class Run:
 
 def codes(first, sources):
     return {first + i: source for i, source in enumerate(sources)}
-
-
-def stand_ins(first, count, base=10):
-    digits = "0123456789ABCDEFGHIJKLMNO"
-    return codes(first, [StandIn(digits[d] if base > 10 else str(d)) for d in range(count)])
 
 
 # Rows that turn every typed character into a code (first code + character - 48), so
@@ -81,7 +80,7 @@ GLYFO = [
         {"P64": 27},
         {44: Sign("\u0375", GREEK), 201: Sign("Μ", GREEK)}
         | codes(202, signs(GREEK, "αβγδεϛζηθικλμνξοπϟρστυφχψωϡ")), height=30),
-    Run("SpaceKees (stand-ins)", {"P57": 27}, stand_ins(229, 10)),
+    Run("SpaceKees digits", {"P57": 27}, codes(229, spacekees.digits())),
 ]
 
 # The 50 of the classical acrophonic numerals is a Pi holding a small Delta; Unicode
@@ -134,21 +133,21 @@ GLYFOC = [
     Run("Osmanya digits", {"P68": 29}, codes(48, signs("NotoSansOsmanya-Regular.ttf", chars(0x104A0, 10)))),
     Run("Gothic number letters", {"P41": 27},
         codes(58, signs("NotoSansGothic-Regular.ttf", chars(0x10330, 27))), body=17),
-    Run("Tenctonese (stand-ins)", {"P21": 29}, stand_ins(85, 10)),
-    Run("Zentlardy (stand-ins)", {"P17": 28}, stand_ins(95, 10)),
-    Run("Dualcode digits and the Postcode bar (stand-ins)", {"P13": 28, "P67": 27}, stand_ins(105, 2)),
-    Run("Ath-Seikai (stand-ins)", {"P8": 27}, stand_ins(108, 10)),
-    Run("Maya head-variant digits, in two pieces (stand-ins)", {"P22": 35},
-        stand_ins(118, 9, base=20) | codes(160, [StandIn("9ABCDEFGHIJ"[i]) for i in range(11)])),
-    Run("Semaphore (stand-ins)", {"P7": 45}, stand_ins(131, 10)),
-    Run("D'Ni (stand-ins)", {"P31": 24}, stand_ins(171, 25, base=25)),
-    Run("Futurama (stand-ins)", {"P10": 27}, stand_ins(197, 10)),
-    Run("Oxidilogi (stand-ins)", {"P9": 27}, stand_ins(207, 6)),
-    Run("Stargate (stand-ins)", {"P20": 27}, stand_ins(213, 10)),
-    Run("Gorwelion digits and frame (stand-ins)", {"P18": 27},
-        stand_ins(223, 10) | {233: StandIn("["), 234: StandIn("]")}),
-    Run("Narn (stand-ins)", {"P19": 29}, stand_ins(235, 10)),
-    Run("Finger numbers (stand-ins)", {"P26": 48}, stand_ins(245, 10)),
+    Run("Tenctonese digits", {"P21": 29}, codes(85, tenctonese.digits())),
+    Run("Zentlardy digits", {"P17": 28}, codes(95, zentlardy.digits())),
+    Run("Dualcode digits and the Postcode bar", {"P13": 28, "P67": 27}, codes(105, bars.digits())),
+    Run("Ath-Seikai digits", {"P8": 27}, codes(108, ath_seikai.digits())),
+    Run("Maya head-variant digits 0 to 19, in two pieces", {"P22": 35},
+        codes(118, maya_heads.digits()[:9]) | codes(160, maya_heads.digits()[9:]), height=32),
+    Run("Semaphore digits", {"P7": 45}, codes(131, semaphore.digits()), height=34),
+    Run("D'Ni digits 0 to 24", {"P31": 24}, codes(171, dni.digits())),
+    Run("Futurama digits", {"P10": 27}, codes(197, futurama.digits())),
+    Run("Oxidilogi digits 0 to 5", {"P9": 27}, codes(207, oxidilogi.digits())),
+    Run("Stargate-Antik digits", {"P20": 27}, codes(213, stargate.digits()), height=24),
+    Run("Gorwelion digits and frame", {"P18": 27},
+        codes(223, gorwelion.digits() + gorwelion.frames())),
+    Run("Narn digits", {"P19": 29}, codes(235, narn.digits())),
+    Run("Finger numbers", {"P26": 48}, codes(245, fingers.digits()), height=34),
 ]
 
 MANCHU_NUMBERS = [  # 1 .. 19, then 20 .. 90, then 100, 1000, 10000
@@ -167,26 +166,26 @@ GLYFOD = [
     Run("Suzhou numerals and place signs", {"P25": 24},
         {33: Sign("萬", "CJK-TC"), 34: Sign("千", "CJK-TC"), 35: Sign("百", "CJK-TC"),
          36: Sign("十", "CJK-TC")} | codes(62, signs("CJK-TC", chars(0x3021, 9)))),
-    Run("Pékrif digits in brackets (stand-ins)", {"P4": 27},
-        {40: StandIn("("), 41: StandIn(")")} | stand_ins(48, 12, base=12)),
+    Run("Pékrif digits 0 to 11 in brackets", {"P4": 27},
+        codes(40, pekrif.brackets()) | codes(48, pekrif.digits())),
     Run("Pahawh Hmong digits", {"P12": 31},
         codes(71, signs("NotoSansPahawhHmong-Regular.ttf", chars(0x16B50, 10)))),
     Run("Manchu number words", {"P14": 28},
         codes(81, [ManchuWord(latin, words) for latin, words in MANCHU_NUMBERS]), height=32),
-    Run("Dancing Men (stand-ins)", {"P35": 37}, stand_ins(111, 10)),
+    Run("Dancing Men digits", {"P35": 37}, codes(111, dancing_men.digits()), height=30),
     Run("Old Hungarian numbers", {"P53": 27},
         codes(122, signs("NotoSansOldHungarian-Regular.ttf", chars(0x10CFA, 5)))
         | {160: Sign("\U00010CFF", "NotoSansOldHungarian-Regular.ttf")}, right_to_left=True),
     Run("Kayah Li digits", {"P24": 28}, codes(161, signs("NotoSansKayahLi-Regular.ttf", chars(0xA900, 10)))),
-    Run("Four Line (stand-ins)", {"P48": 27}, stand_ins(171, 16, base=16)),
-    Run("Ecclemony (stand-ins)", {"P49": 20}, stand_ins(187, 16, base=16)),
-    Run("Quadnary (stand-ins)", {"P45": 20}, stand_ins(203, 4)),
-    Run("Diamond (stand-ins)", {"P23": 21}, stand_ins(207, 16, base=16)),
+    Run("Four Line digits 0 to 15", {"P48": 27}, codes(171, four_line.digits())),
+    Run("Ecclemony digits 0 to 15", {"P49": 20}, codes(187, ecclemony.digits())),
+    Run("Quadnary digits 0 to 3", {"P45": 20}, codes(203, quadnary.digits())),
+    Run("Diamond digits 0 to 15", {"P23": 21}, codes(207, diamond.digits())),
     Run("Tibetan digits", {"P71": 24}, codes(223, signs("NotoSerifTibetan-Regular.ttf", chars(0xF20, 10)))),
     Run("Counting-rod digits 1 to 9", {"P29": 27},
         codes(234, signs(SYMBOLS2, chars(0x1D360, 9)))),
     Run("Zero of the counting rods", {"P29": 27}, {233: Sign("〇", "CJK-JP")}, height=18),
-    Run("Klingon (stand-ins)", {"P30": 27}, stand_ins(243, 10)),
+    Run("Klingon digits", {"P30": 27}, codes(243, klingon.digits())),
 ]
 
 FONTS = {"Glyfo": GLYFO, "Glyfob": GLYFOB, "Glyfoc": GLYFOC, "Glyfod": GLYFOD}

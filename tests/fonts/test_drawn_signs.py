@@ -1,0 +1,81 @@
+"""Checks of the signs drawn for the numerals that no font holds: each has ink at its
+row's real size, and no two signs of a run look alike there.
+
+Run by CTest with /usr/bin/python3 (Debian's python3-fonttools and python3-pil);
+NUMORAL_ROOT names the source tree, NUMORAL_FONTS_DIR (optional) another folder of the
+four fonts to check instead of the committed ones.
+"""
+import itertools
+import os
+import sys
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = Path(os.environ.get("NUMORAL_ROOT", Path(__file__).resolve().parents[2]))
+FONTS_DIR = Path(os.environ.get("NUMORAL_FONTS_DIR", ROOT / "resources" / "fonts"))
+sys.path.insert(0, str(ROOT / "tools" / "fonts"))
+import tables  # noqa: E402  (the generator's code tables)
+from make_fonts import cmap_codes  # noqa: E402
+from signs import Drawing  # noqa: E402
+
+# Two signs of a run must differ in at least this many pixels at the row's real size,
+# and in at least this share of the pixels that either of them inks.
+MIN_DIFFERENT_PIXELS = 6
+MIN_DIFFERENT_SHARE = 0.08
+# The value controls of the rows whose numerals Unicode lacks.
+ROWS_WITHOUT_UNICODE_FORM = ("P8 P31 P35 P23 P13 P49 P48 P10 P18 P30 P22 P19 P9 P4 P67 P45 "
+                             "P7 P26 P57 P20 P21 P17")
+
+
+def drawn_runs():
+    """(family, run) of every run made of drawn signs."""
+    return [(family, run) for family, runs in tables.FONTS.items() for run in runs
+            if all(isinstance(sign, Drawing) for sign in run.glyphs.values())]
+
+
+def raster(font, character, px):
+    """The glyph as a set of inked pixels, its pen origin at a fixed point."""
+    image = Image.new("L", (4 * px, 2 * px), 0)
+    ImageDraw.Draw(image).text((px // 2, px), character, font=font, fill=255, anchor="ls")
+    width = image.width
+    return {(i % width, i // width) for i, value in enumerate(image.getdata()) if value >= 128}
+
+
+class DrawnSigns(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.runs = drawn_runs()
+        cls.rasters = {}
+        for family, run in cls.runs:
+            px = next(iter(run.rows.values()))
+            font = ImageFont.truetype(str(FONTS_DIR / f"{family}.ttf"), px,
+                                      layout_engine=ImageFont.Layout.BASIC)
+            mapping = cmap_codes(family)
+            cls.rasters[run.name] = {code: raster(font, chr(mapping[code]), px)
+                                     for code in run.glyphs}
+
+    def test_every_row_of_a_system_without_unicode_form_is_drawn(self):
+        drawn_rows = {control for _family, run in self.runs for control in run.rows}
+        self.assertEqual(sorted(set(ROWS_WITHOUT_UNICODE_FORM.split()) - drawn_rows), [])
+
+    def test_every_drawn_sign_has_ink_at_its_real_size(self):
+        for _family, run in self.runs:
+            for code, pixels in self.rasters[run.name].items():
+                with self.subTest(run=run.name, code=code):
+                    self.assertGreater(len(pixels), MIN_DIFFERENT_PIXELS)
+
+    def test_no_two_signs_of_a_run_look_alike(self):
+        for _family, run in self.runs:
+            rasters = self.rasters[run.name]
+            for a, b in itertools.combinations(sorted(rasters), 2):
+                different = len(rasters[a] ^ rasters[b])
+                either = len(rasters[a] | rasters[b])
+                with self.subTest(run=run.name, codes=(a, b)):
+                    self.assertGreaterEqual(different, MIN_DIFFERENT_PIXELS)
+                    self.assertGreaterEqual(different / either, MIN_DIFFERENT_SHARE)
+
+
+if __name__ == "__main__":
+    unittest.main()
