@@ -165,6 +165,15 @@ class Regeneration(unittest.TestCase):
                 with self.subTest(path=str(path)):
                     self.assertEqual((Path(out) / path).read_bytes(), (ROOT / path).read_bytes())
 
+    def test_sheet_tool_makes_the_committed_glyph_sheets(self):
+        with tempfile.TemporaryDirectory() as out:
+            subprocess.run([sys.executable, str(ROOT / "tools" / "fonts" / "make_sheets.py"),
+                            "--fonts", str(FONTS_DIR), out], check=True)
+            for family in FAMILIES:
+                with self.subTest(family=family):
+                    self.assertEqual((Path(out) / f"{family}.png").read_bytes(),
+                                     (ROOT / "docs" / "glyphs" / f"{family}.png").read_bytes())
+
 
 if __name__ == "__main__":
     unittest.main()

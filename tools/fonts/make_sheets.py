@@ -5,7 +5,7 @@
 
 Every code of the font's character map (32..126 and 160..255, and in Glyfoc the ten
 codes 131..140) gets a cell: the glyph drawn large, the same glyph at its row's real
-size, the code in decimal and hexadecimal, and the captions of the rows that show it
+size in a band as high as a row, the code in decimal and hexadecimal, and the captions of the rows that show it
 (or, for a code no row claims, what fills it). The fonts are read from DIR
 (resources/fonts by default); the sheets go to OUTPUT_DIR (docs/glyphs by default) as
 Glyfo.png .. Glyfod.png. Same fonts, same bytes.
@@ -22,8 +22,9 @@ from make_fonts import cmap_codes, filler_for
 ROOT = Path(__file__).resolve().parents[2]
 LABEL_FONT = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"
 COLUMNS = 16
-CELL_W, CELL_H = 118, 150
-LARGE_PX = 96  # em size of the large drawing
+CELL_W, CELL_H = 130, 196
+LARGE_PX = 96  # em size of the large drawing, smaller for a sign too wide for its cell
+ROW_TOP, ROW_H = 104, 38  # the band showing the sign at its real size, as high as a row
 INK, PAPER, GRID, NOTE = 0, 255, 200, 110
 
 
@@ -71,14 +72,28 @@ def sheet(family, fonts_dir, captions):
         character = chr(mapping[code])
         px, who = users.get(code, (27, "filler " + repr(filler_for(family, code).text)
                                    if code != 32 else "blank"))
-        # The large drawing on its one-em line, the real size beside it.
-        draw.text((left + 6, top + 4), character, font=large, fill=INK)
+        # The large drawing on its one-em line ...
+        width = large.getlength(character)
+        if width > CELL_W - 12:
+            size = int(LARGE_PX * (CELL_W - 12) / width)
+            draw.text((left + 6, top + 4 + (LARGE_PX - size) // 2), character, fill=INK,
+                      font=ImageFont.truetype(path, size, layout_engine=ImageFont.Layout.BASIC))
+        else:
+            draw.text((left + 6, top + 4), character, font=large, fill=INK)
+        # ... and at its real size, its line centred on a band as high as the row, cut
+        # off at the band's edges as the row cuts it.
         if px not in small_fonts:
             small_fonts[px] = ImageFont.truetype(path, px, layout_engine=ImageFont.Layout.BASIC)
-        draw.text((left + CELL_W - 4 - px, top + 4), character, font=small_fonts[px], fill=INK)
-        draw.text((left + 4, top + LARGE_PX + 8), f"{code}  0x{code:02X}", font=label, fill=INK)
-        for line, text in enumerate(_wrap(who, 19)[:2]):
-            draw.text((left + 4, top + LARGE_PX + 22 + 12 * line), text, font=label, fill=NOTE)
+        band = Image.new("L", (CELL_W - 12, ROW_H), PAPER)
+        ImageDraw.Draw(band).text((2, (ROW_H - px) // 2), character, font=small_fonts[px],
+                                  fill=INK)
+        image.paste(band, (left + 6, top + ROW_TOP))
+        draw.rectangle((left + 5, top + ROW_TOP - 1, left + CELL_W - 6, top + ROW_TOP + ROW_H),
+                       outline=GRID)
+        text_top = top + ROW_TOP + ROW_H + 6
+        draw.text((left + 4, text_top), f"{code}  0x{code:02X}", font=label, fill=INK)
+        for line, text in enumerate(_wrap(who, 21)[:3]):
+            draw.text((left + 4, text_top + 13 + 12 * line), text, font=label, fill=NOTE)
     return image
 
 
