@@ -33,7 +33,8 @@ FINGERS = [((75, 540), -0.26, 420), ((190, 545), -0.07, 460),
 THUMB_BASE, THUMB_TIP = (10, 270), (-180, 560)
 FIST_THUMB = (10, 250), (150, 290), (300, 300)
 THUMB_EDGE = [(-20, 330), *bezier((150, 345), (330, 370), (370, 310), (330, 250))]
-THUMB_LINE = 50
+PARTING = 80       # the white lines between folded fingers and along the fist's thumb
+PARTING_FOOT = 400  # where they end: above the folded tips, and above the fist's thumb
 FIST_CURL = 400    # in the fist the folded fingers reach down behind the thumb
 GAP = 110          # between the two hands of 6 .. 9
 SIDE = 80          # side bearing
@@ -62,20 +63,31 @@ def hand(count):
     as a knuckle on the palm's top edge, its tip bent down over the palm."""
     shape = palm_outline()
     folded = Shape()
+    folded_xs = []
+    depth = CURL if count else FIST_CURL
     for index, ((x, y), lean, length) in enumerate(FINGERS, start=2):
         if count >= index:
             shape.line((x, y - RIM / 2), (x + lean * length, y + length), width=FINGER)
         else:
             # Bent down over the palm, the folded fingers lie side by side.
             x = PALM_MIDDLE + (x - PALM_MIDDLE) * FOLDED_SPREAD
-            depth = CURL if count else FIST_CURL
             folded.line((x, y + KNUCKLE - FINGER / 2), (x, y - depth), width=FINGER)
+            folded_xs.append(x)
+    # White lines part the folded fingers, wide enough to stay open when the row is
+    # drawn bold.
+    partings = Shape()
+    for left, right in zip(folded_xs, folded_xs[1:]):
+        partings.line(((left + right) / 2, PALM_TOP + KNUCKLE),
+                      ((left + right) / 2, PARTING_FOOT),
+                      width=PARTING, cap="flat")
     if count >= 1:
-        return shape.add(folded).line(THUMB_BASE, THUMB_TIP, width=THUMB)
-    # The fist is closed all over; a line shows the thumb's upper edge where it lies
-    # across the folded fingers, ending round its tip.
-    shape.add(folded).line(*FIST_THUMB, width=THUMB)
-    return Shape().add(shape.cut(Shape().line(*THUMB_EDGE, width=THUMB_LINE, cap="flat")))
+        shape.add(folded).line(THUMB_BASE, THUMB_TIP, width=THUMB)
+    else:
+        # The fist is closed all over; one more line shows the thumb's upper edge
+        # where it lies across the folded fingers, ending round its tip.
+        shape.add(folded).line(*FIST_THUMB, width=THUMB)
+        partings.line(*THUMB_EDGE, width=PARTING, cap="flat")
+    return Shape().add(shape.cut(partings))
 
 
 def sign(digit):
