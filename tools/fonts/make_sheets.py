@@ -3,10 +3,11 @@
 
     /usr/bin/python3 tools/fonts/make_sheets.py [--fonts DIR] [OUTPUT_DIR]
 
-Every code of the font's character map (32..126 and 160..255, and in Glyfoc the ten
-codes 131..140) gets a cell: the glyph drawn large, the same glyph at its row's real
-size in a band as high as a row, the code in decimal and hexadecimal, and the captions of the rows that show it
-(or, for a code no row claims, what fills it). The fonts are read from DIR
+Every code from 32 to 255 gets a cell. A code of the font's character map (32..126
+and 160..255, and in Glyfoc also 131..140) shows the glyph drawn large, the same glyph
+at its row's real size in a band as high as a row, the code in decimal and hexadecimal,
+and the captions of the rows that show it (or, for a code no row claims, what fills
+it); any other code says that it has no glyph. The fonts are read from DIR
 (resources/fonts by default); the sheets go to OUTPUT_DIR (docs/glyphs by default) as
 Glyfo.png .. Glyfod.png. Same fonts, same bytes.
 """
@@ -53,7 +54,7 @@ def code_users(family, captions):
 
 
 def sheet(family, fonts_dir, captions):
-    codes = sorted(cmap_codes(family))
+    codes = range(0x20, 0x100)
     mapping = cmap_codes(family)
     users = code_users(family, captions)
     lines = (len(codes) + COLUMNS - 1) // COLUMNS
@@ -61,7 +62,7 @@ def sheet(family, fonts_dir, captions):
     draw = ImageDraw.Draw(image)
     label = ImageFont.truetype(LABEL_FONT, 11)
     title = ImageFont.truetype(LABEL_FONT, 18)
-    draw.text((8, 8), f"{family}: every code of the character map", font=title, fill=INK)
+    draw.text((8, 8), f"{family}: every code from 32 to 255", font=title, fill=INK)
     path = str(fonts_dir / f"{family}.ttf")
     large = ImageFont.truetype(path, LARGE_PX, layout_engine=ImageFont.Layout.BASIC)
     small_fonts = {}
@@ -69,6 +70,12 @@ def sheet(family, fonts_dir, captions):
         left = (index % COLUMNS) * CELL_W
         top = 40 + (index // COLUMNS) * CELL_H
         draw.rectangle((left, top, left + CELL_W, top + CELL_H), outline=GRID)
+        if code not in mapping:
+            # A panel shows the font's missing glyph for such a code.
+            draw.text((left + 4, top + ROW_TOP + ROW_H + 6), f"{code}  0x{code:02X}",
+                      font=label, fill=NOTE)
+            draw.text((left + 4, top + ROW_TOP + ROW_H + 19), "no glyph", font=label, fill=NOTE)
+            continue
         character = chr(mapping[code])
         px, who = users.get(code, (27, "filler " + repr(filler_for(family, code).text)
                                    if code != 32 else "blank"))
