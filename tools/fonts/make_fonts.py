@@ -218,8 +218,10 @@ def licence_text(copyrights):
             break
         paragraphs.append("" if line.strip() == "." else line.strip())
     header = ["The glyphs of Glyfo, Glyfob, Glyfoc and Glyfod are derived from the Noto fonts",
-              "(Debian's fonts-noto-core and fonts-noto-cjk) and carry their licence, the",
-              "SIL Open Font License 1.1. Copyright of the sources:", ""]
+              "(Debian's fonts-noto-core and fonts-noto-cjk), but for the numerals that no",
+              "font holds, which Numoral draws itself (tools/fonts/designs). The fonts carry",
+              "the licence of their sources, the SIL Open Font License 1.1. Copyright of the",
+              "sources:", ""]
     return "\n".join(header + copyrights + ["", "SIL OPEN FONT LICENSE Version 1.1", ""]
                      + paragraphs) + "\n"
 
