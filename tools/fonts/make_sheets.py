@@ -13,6 +13,7 @@ Glyfo.png .. Glyfod.png. Same fonts, same bytes.
 """
 import argparse
 import re
+import textwrap
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
@@ -99,20 +100,10 @@ def sheet(family, fonts_dir, captions):
                        outline=GRID)
         text_top = top + ROW_TOP + ROW_H + 6
         draw.text((left + 4, text_top), f"{code}  0x{code:02X}", font=label, fill=INK)
-        for line, text in enumerate(_wrap(who, 21)[:3]):
+        for line, text in enumerate(textwrap.wrap(who, 21, break_long_words=False,
+                                                  break_on_hyphens=False)[:3]):
             draw.text((left + 4, text_top + 13 + 12 * line), text, font=label, fill=NOTE)
     return image
-
-
-def _wrap(text, width):
-    lines, current = [], ""
-    for word in text.split(" "):
-        if current and len(current) + 1 + len(word) > width:
-            lines.append(current)
-            current = word
-        else:
-            current = f"{current} {word}".strip()
-    return lines + [current] if current else lines
 
 
 def main():

@@ -150,11 +150,6 @@ class Shape:
     def moved(self, dx, dy):
         return self.transformed(lambda p: (p[0] + dx, p[1] + dy))
 
-    def scaled(self, sx, sy=None, about=(0, 0)):
-        sy = sx if sy is None else sy
-        return self.transformed(lambda p: (about[0] + (p[0] - about[0]) * sx,
-                                           about[1] + (p[1] - about[1]) * sy))
-
     def rotated(self, degrees, about=(0, 0)):
         """Turned anticlockwise by the angle about the point."""
         c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
@@ -186,12 +181,6 @@ class Shape:
                           + (("closePath", ()),))
         return tuple(c for contour in result for c in contour)
 
-    def bounds(self):
-        points = [p for polygon in self._resolved() for p in polygon]
-        if not points:
-            return None
-        xs, ys = [p[0] for p in points], [p[1] for p in points]
-        return min(xs), min(ys), max(xs), max(ys)
 
 
 # The items of a shape's ink and cuts: a polygon as drawn; ("holed", outline, hole), a
