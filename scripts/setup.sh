@@ -3,31 +3,18 @@
 # missing, then configures and builds the project in build/. Sourced by run.sh and
 # test.sh.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
-# Qt 6 for the window; an X server, an input tool, window properties and screenshots for
-# its real-window test.
-packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev qt6-base-dev
-          xvfb x11-apps x11-utils imagemagick xdotool)
+# Qt 6 for the window; ICU to measure the core against; an X server, an input tool,
+# window properties and screenshots for its real-window test.
+packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev libicu-dev nlohmann-json3-dev
+          qt6-base-dev xvfb x11-apps x11-utils imagemagick xdotool)
 # The tests also read the fonts and pictures and make them again from their sources.
 if [ "${NUMORAL_WITH_ASSET_TOOLS:-0}" = 1 ]; then
     packages+=(python3-fonttools python3-pil python3-pyclipper fonts-noto-core fonts-noto-cjk
                libharfbuzz-bin)
 fi
-
-missing=()
-for package in "${packages[@]}"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 cmake --preset default

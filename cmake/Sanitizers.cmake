@@ -1,0 +1,1 @@
+# The sanitizer build: AddressSanitizer and UndefinedBehaviorSanitizer on every target.
