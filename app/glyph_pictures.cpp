@@ -5,8 +5,11 @@
 #include <QPixmap>
 #include <QSet>
 #include <QtGlobal>
+#include <optional>
+#include <span>
 
 #include "named_resources.h"
+#include "numoral/gif.h"
 
 namespace numoral {
 namespace {
@@ -33,12 +36,19 @@ bool LoadGlyphPicture(QLabel& holder, const QString& name) {
         ReportOnce(name, "is missing");
         return false;
     }
-    const QImage picture = QImage::fromData(data, "GIF");
-    if (picture.isNull()) {
+    const std::optional<DecodedPicture> decoded = DecodeGif(
+        std::span(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())));
+    if (!decoded || decoded->pixels.empty()) {
         ReportOnce(name, "cannot be decoded");
         return false;
     }
-    holder.setPixmap(QPixmap::fromImage(picture.convertToFormat(QImage::Format_RGB32)));
+    // The decoded colours are laid out as the lines of an opaque 32-bit image; the
+    // holder gets its own copy of them.
+    const QImage picture =
+        QImage(reinterpret_cast<const uchar*>(decoded->pixels.data()), decoded->width,
+               decoded->height, decoded->width * 4, QImage::Format_RGB32)
+            .copy();
+    holder.setPixmap(QPixmap::fromImage(picture));
     holder.resize(picture.size());
     return true;
 }

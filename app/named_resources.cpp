@@ -5,16 +5,29 @@
 #include <QFile>
 
 namespace numoral {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+}  // namespace
 
 QByteArray ReadNamedResource(const QString& folder, const QString& name) {
-    // Resource names are matched with their letter case, so the folder's entries are
-    // compared one by one without it.
+    // Resource names are matched with their letter case. The program files its
+    // resources under upper-case names, so that spelling is tried first, straight from
+    // the resource tree; only a resource filed under another spelling needs the folder's
+    // entries compared one by one, which costs far more than reading the picture.
+    const QString filed = name.toUpper();
+    if (!name.isEmpty() && !name.contains(u'/') &&
+        filed.compare(name, Qt::CaseInsensitive) == 0) {
+        if (QByteArray data = ReadAll(folder + u'/' + filed); !data.isNull()) return data;
+    }
     const QDir dir(folder);
     for (const QString& entry : dir.entryList(QDir::Files)) {
-        if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
-        QFile file(dir.filePath(entry));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return file.readAll();
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return ReadAll(dir.filePath(entry));
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "glyph_pictures.h"
 
 #include <QPixmap>
+#include <QResource>
 #include <QTabWidget>
 #include <QTest>
 #include <string>
@@ -53,6 +54,17 @@ TEST(GlyphPictures, EveryPictureLoadsByItsNameInAnyLetterCaseAtItsSizeAndOpaque)
             EXPECT_EQ(holder.pixmap().size(), QSize(picture.width, picture.height));
             EXPECT_FALSE(holder.pixmap().hasAlphaChannel());
         }
+    }
+}
+
+// The program's own decoder and Qt's GIF reader agree on every pixel of every picture.
+TEST(GlyphPictures, EveryPictureLooksAsQtsOwnGifReaderDecodesIt) {
+    for (const PictureInfo& picture : AllPictures()) {
+        const std::string name(picture.name);
+        const QImage byQt = QImage::fromData(GlyphPictureData(QString::fromStdString(name)), "GIF")
+                                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(byQt.isNull()) << name;
+        EXPECT_EQ(Decoded(name.c_str()), byQt) << name;
     }
 }
 
@@ -245,6 +257,73 @@ TEST_F(PictureRows, ARowWhosePicturesAreMissingKeepsWhatItShowed) {
     EXPECT_FALSE(WarningLog::messages.empty());
     Set("11");
     EXPECT_NE(Box("PB2")->shownStrip(), korean) << "drawn again once the pictures are back";
+}
+
+}  // namespace
+}  // namespace numoral::test
+
+namespace numoral::test {
+namespace {
+
+// The program's pictures replaced by a set in which KOREA9 is cut short and H1000 is no
+// picture at all, for as long as it lives.
+class BrokenPictures {
+  public:
+    BrokenPictures() {
+        WithdrawPictures();
+        registered_ = QResource::registerResource(BROKEN_PICTURES_RCC);
+    }
+    ~BrokenPictures() {
+        QResource::unregisterResource(BROKEN_PICTURES_RCC);
+        RestorePictures();
+    }
+    bool registered() const { return registered_; }
+
+  private:
+    bool registered_ = false;
+};
+
+TEST(GlyphPictures, APictureThatCannotBeDecodedLeavesTheHolderAsItWasAndIsReportedOnce) {
+    const BrokenPictures broken;
+    ASSERT_TRUE(broken.registered());
+    QLabel holder;
+    ASSERT_TRUE(LoadGlyphPicture(holder, "korea8"));
+    const QImage before = holder.pixmap().toImage();
+    WarningLog log;
+    WarningLog::messages.clear();
+    for (const char* name : {"korea9", "KOREA9", "h1000"}) {
+        EXPECT_FALSE(GlyphPictureData(name).isEmpty()) << name << ": found, but broken";
+        EXPECT_FALSE(LoadGlyphPicture(holder, name)) << name;
+    }
+    EXPECT_EQ(holder.size(), QSize(26, 26));
+    EXPECT_EQ(holder.pixmap().toImage(), before);
+    ASSERT_EQ(WarningLog::messages.size(), 2u);
+    EXPECT_NE(WarningLog::messages[0].find("\"korea9\" cannot be decoded"), std::string::npos);
+    EXPECT_NE(WarningLog::messages[1].find("\"h1000\" cannot be decoded"), std::string::npos);
+}
+
+// A row with a picture that cannot be decoded stops before its strip reaches the box, as
+// a row with a missing picture does; every other row, and the program, go on.
+TEST_F(PictureRows, ARowWithAPictureThatCannotBeDecodedKeepsWhatItShowed) {
+    Set("1");
+    const QImage korean = Box("PB2")->shownStrip();
+    const QImage hieratic = Box("PB1")->shownStrip();
+    const QImage maya = Box("PB7")->shownStrip();
+    {
+        const BrokenPictures broken;
+        ASSERT_TRUE(broken.registered());
+        WarningLog log;
+        Set("1011");  // the Korean row needs korea9 (ten), the Hieratic row h1000
+        EXPECT_EQ(Box("PB2")->shownStrip(), korean);
+        EXPECT_EQ(Box("PB1")->shownStrip(), hieratic);
+        EXPECT_NE(Box("PB7")->shownStrip(), maya);
+        EXPECT_NE(Box("PB9")->shownStrip(), QImage());
+        EXPECT_EQ(Find<QLabel>("l2")->text(), "MXI");
+        EXPECT_EQ(Message(), "");
+    }
+    Set("1012");
+    EXPECT_NE(Box("PB2")->shownStrip(), korean) << "drawn again once the pictures are sound";
+    EXPECT_NE(Box("PB1")->shownStrip(), hieratic);
 }
 
 }  // namespace
