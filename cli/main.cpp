@@ -32,6 +32,7 @@ constexpr std::string_view kUsage =
     "            {\"text\", \"shown\", \"message\", \"rows\": {control: value}}\n"
     "  --        ends the options: texts such as -1 follow it\n"
     "  --help    show this help\n"
+    "  --version show the version\n"
     "\n"
     "Exit status: 0 on success, 2 on a usage error.\n";
 
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
                 optionsEnded = true;
             } else if (arg == "--help" || arg == "-h") {
                 std::cout << kUsage;
+                return 0;
+            } else if (arg == "--version") {
+                std::cout << "numoral-cli " NUMORAL_VERSION "\n";
                 return 0;
             } else if (arg == "--codes") {
                 codes = true;

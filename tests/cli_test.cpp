@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +141,61 @@ TEST(Cli, UsageErrorsExitWithTwo) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--codes"), std::string::npos);
     EXPECT_NE(help.out.find("Entry:"), std::string::npos);
+}
+
+TEST(Cli, VersionIsTheProjectVersion) {
+    // --version answers alone, whatever else the command line or standard input holds.
+    for (const std::string arguments : {"--version", "--codes 1987 --version"}) {
+        const CliRun run = RunCli(arguments, "7\n");
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "numoral-cli " NUMORAL_VERSION "\n") << arguments;
+    }
+    // After -- it is a text like any other.
+    const auto lines = Lines(RunCli("--codes -- --version").out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["text"], "--version");
+    EXPECT_EQ(lines[0]["shown"], "0");
+}
+
+// The long options named in a text: "--" alone and "--codes", "--help", ...
+std::set<std::string> LongOptions(const std::string& text) {
+    static const std::regex option(R"((^|[^-\w])(--(?:[a-z][a-z-]*)?)(?![-\w]))");
+    std::set<std::string> options;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+         it != std::sregex_iterator(); ++it)
+        options.insert((*it)[2]);
+    return options;
+}
+
+// The manual page names the options the usage text names, no more, no fewer.
+TEST(Cli, ManualPageMatchesTheUsageText) {
+    std::ifstream file(NUMORAL_PACKAGING_DIR "/numoral-cli.1");
+    ASSERT_TRUE(file);
+    std::string page;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(".\\\"")) continue;  // a roff comment
+        // The page's text as a reader sees it: "\-" is a hyphen, "\fB" a change of font.
+        line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+        line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), "");
+        page += line + '\n';
+    }
+    const CliRun help = RunCli("--help");
+    ASSERT_EQ(help.exitCode, 0);
+    const std::set<std::string> usageOptions = LongOptions(help.out);
+    ASSERT_TRUE(usageOptions.contains("--codes") && usageOptions.contains("--"));
+    EXPECT_EQ(LongOptions(page), usageOptions);
+}
+
+// Both manual pages carry the project's version in their header line.
+TEST(Cli, ManualPagesCarryTheProjectVersion) {
+    for (const std::string name : {"numoral-cli.1", "numoral.1"}) {
+        std::ifstream file(NUMORAL_PACKAGING_DIR "/" + name);
+        ASSERT_TRUE(file) << name;
+        std::string header;
+        for (std::string line; std::getline(file, line) && header.empty();)
+            if (line.starts_with(".TH ")) header = line;
+        EXPECT_NE(header.find("\"Numoral " NUMORAL_VERSION "\""), std::string::npos) << name;
+    }
 }
 
 // Lines of the tool's text output, without their line breaks.
