@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "short_text.h"
+
 namespace numoral {
 namespace {
 
@@ -25,10 +27,27 @@ GlyphText Greedy(int value, std::span<const Sign> signs) {
     return text;
 }
 
-void RomanThreeDigits(std::string& numeral, int group) {
-    RomanGroup(numeral, group / 100, 'C', 'D', 'M');
-    RomanGroup(numeral, group / 10 % 10, 'X', 'L', 'C');
-    RomanGroup(numeral, group % 10, 'I', 'V', 'X');
+// Each decimal digit in Roman letters, as the signs of its place: '1' for one unit of
+// the place, '5' for five, 'X' for ten; 4 and 9 are subtractive pairs.
+// clang-format off
+constexpr std::array<std::string_view, 10> kRomanDigits = {
+    "", "1", "11", "111", "15", "5", "51", "511", "5111", "1X",
+};
+// clang-format on
+
+template <typename Text>
+void AppendRomanDigit(Text& text, int count, char one, char five, char ten) {
+    for (const char sign : kRomanDigits[static_cast<size_t>(count)]) {
+        text.push_back(sign == '1' ? one : sign == '5' ? five : ten);
+    }
+}
+
+// Roman letters of 0..999.
+template <typename Text>
+void AppendRomanHundreds(Text& text, int group) {
+    AppendRomanDigit(text, group / 100, 'C', 'D', 'M');
+    AppendRomanDigit(text, group / 10 % 10, 'X', 'L', 'C');
+    AppendRomanDigit(text, group % 10, 'I', 'V', 'X');
 }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -36,30 +55,21 @@ bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 void RomanGroup(std::string& numeral, int count, char one, char five, char ten) {
-    switch (count) {
-        case 4:
-            numeral += {one, five};
-            break;
-        case 9:
-            numeral += {one, ten};
-            break;
-        default:
-            if (count >= 5) numeral += five;
-            numeral.append(count % 5, one);
-    }
+    AppendRomanDigit(numeral, count, one, five, ten);
 }
 
 std::string RomanNumeral(int32_t value) {
-    std::string numeral;
+    ShortText numeral;  // at most 22 letters, as in "LXXVIII'MDCCCLXXXVIII"
     if (value <= 4999) {
-        numeral.append(value / 1000, 'M');
-        RomanThreeDigits(numeral, value % 1000);
+        numeral.Append(static_cast<size_t>(value / 1000), 'M');
+        AppendRomanHundreds(numeral, value % 1000);
     } else {
-        RomanThreeDigits(numeral, value / 1000);
-        numeral += "'M";
-        RomanThreeDigits(numeral, value % 1000);
+        AppendRomanHundreds(numeral, value / 1000);
+        numeral.Append('\'');
+        numeral.Append('M');
+        AppendRomanHundreds(numeral, value % 1000);
     }
-    return numeral;
+    return numeral.Text();
 }
 
 GlyphText EgyptianNumeral(int32_t value) {

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "short_text.h"
+
 namespace numoral {
 namespace {
 
@@ -15,40 +17,36 @@ Places Split(int32_t value) {
     return {value / 10000, value / 1000 % 10, value / 100 % 10, value / 10 % 10, value % 10};
 }
 
-// Appends the glyph of digit (1..9) in the run whose digit 1 is `firstOfRun`; 0 writes nothing.
-void AppendDigit(GlyphText& text, int digit, int firstOfRun) {
-    if (digit > 0) text += GlyphCode(firstOfRun - 1 + digit);
-}
-
 // One letter per non-zero place, ten-thousands first, each place from its own run
 // (given by the code of its digit 1).
 GlyphText OneLetterPerPlace(int32_t value, const std::array<int, 5>& runs) {
     const Places p = Split(value);
     const std::array<int, 5> digits = {p.tenThousands, p.thousands, p.hundreds, p.tens, p.units};
-    GlyphText text = " ";
-    for (size_t place = 0; place < digits.size(); ++place)
-        AppendDigit(text, digits[place], runs[place]);
-    return text;
+    ShortText text;
+    text.Append(' ');
+    for (size_t place = 0; place < digits.size(); ++place) text.AppendDigit(digits[place], runs[place]);
+    return text.Text();
 }
 
-void HebrewPair(GlyphText& text, int n) {
+void HebrewPair(ShortText& text, int n) {
     constexpr int kUnits = 173, kTens = 182;
     constexpr int kVav = kUnits + 5, kZayin = kUnits + 6, kTet = kUnits + 8;
     // 15 and 16 avoid spelling a divine name: tet-vav and tet-zayin.
     if (n == 15 || n == 16) {
-        text += {GlyphCode(n == 15 ? kVav : kZayin), GlyphCode(kTet)};
+        text.Append(GlyphCode(n == 15 ? kVav : kZayin));
+        text.Append(GlyphCode(kTet));
         return;
     }
-    AppendDigit(text, n % 10, kUnits);
-    AppendDigit(text, n / 10, kTens);
+    text.AppendDigit(n % 10, kUnits);
+    text.AppendDigit(n / 10, kTens);
 }
 
 // Aryabhata's pair rule for 0..99, each code optionally behind vowel sign i.
-void AryabhataPair(GlyphText& text, int n, bool hundredfold) {
+void AryabhataPair(ShortText& text, int n, bool hundredfold) {
     constexpr int kVowelI = 160;
     const auto consonant = [&](int code) {
-        if (hundredfold) text += GlyphCode(kVowelI);
-        text += GlyphCode(code);
+        if (hundredfold) text.Append(GlyphCode(kVowelI));
+        text.Append(GlyphCode(code));
     };
     if (n == 0) return;
     if (n <= 25) {  // ka .. ma stand for 1..25
@@ -67,22 +65,23 @@ void AryabhataPair(GlyphText& text, int n, bool hundredfold) {
 GlyphText EthiopicNumeral(int32_t value) {
     constexpr int kUnits = 223, kTens = 232, kHundred = 241, kTenThousand = 242;
     const Places p = Split(value);
-    GlyphText text = " ";
+    ShortText text;
+    text.Append(' ');
     if (p.tenThousands > 0) {
-        AppendDigit(text, p.tenThousands, kUnits);
-        text += GlyphCode(kTenThousand);
+        text.AppendDigit(p.tenThousands, kUnits);
+        text.Append(GlyphCode(kTenThousand));
     }
     if (p.thousands > 0) {  // a thousand is ten hundreds
-        AppendDigit(text, p.thousands, kTens);
-        text += GlyphCode(kHundred);
+        text.AppendDigit(p.thousands, kTens);
+        text.Append(GlyphCode(kHundred));
     }
     if (p.hundreds > 0) {
-        AppendDigit(text, p.hundreds, kUnits);
-        text += GlyphCode(kHundred);
+        text.AppendDigit(p.hundreds, kUnits);
+        text.Append(GlyphCode(kHundred));
     }
-    AppendDigit(text, p.tens, kTens);
-    AppendDigit(text, p.units, kUnits);
-    return text;
+    text.AppendDigit(p.tens, kTens);
+    text.AppendDigit(p.units, kUnits);
+    return text.Text();
 }
 
 GlyphText ArmenianNumeral(int32_t value) {
@@ -95,29 +94,31 @@ GlyphText IonicNumeral(int32_t value) {
     constexpr int kMyriad = 201, kUnits = 202, kTens = 211, kHundreds = 220;
     constexpr char kThousandsSign = ',';
     const Places p = Split(value);
-    GlyphText text = " ";
-    if (p.tenThousands > 1) AppendDigit(text, p.tenThousands, kUnits);
-    if (p.tenThousands > 0) text += GlyphCode(kMyriad);
+    ShortText text;
+    text.Append(' ');
+    if (p.tenThousands > 1) text.AppendDigit(p.tenThousands, kUnits);
+    if (p.tenThousands > 0) text.Append(GlyphCode(kMyriad));
     if (p.thousands > 0) {
-        text += kThousandsSign;
-        AppendDigit(text, p.thousands, kUnits);
+        text.Append(kThousandsSign);
+        text.AppendDigit(p.thousands, kUnits);
     }
-    AppendDigit(text, p.hundreds, kHundreds);
-    AppendDigit(text, p.tens, kTens);
-    AppendDigit(text, p.units, kUnits);
-    return text;
+    text.AppendDigit(p.hundreds, kHundreds);
+    text.AppendDigit(p.tens, kTens);
+    text.AppendDigit(p.units, kUnits);
+    return text.Text();
 }
 
 GlyphText HebrewNumeral(int32_t value) {
     constexpr int kHundreds = 191, kGeresh = 200;
-    GlyphText text = " ";
+    ShortText text;
+    text.Append(' ');
     HebrewPair(text, value % 100);
-    AppendDigit(text, value / 100 % 10, kHundreds);
+    text.AppendDigit(value / 100 % 10, kHundreds);
     if (value >= 1000) {
-        text += GlyphCode(kGeresh);
+        text.Append(GlyphCode(kGeresh));
         HebrewPair(text, value / 1000);
     }
-    return text;
+    return text.Text();
 }
 
 GlyphText GothicNumeral(int32_t value) {
@@ -128,13 +129,15 @@ GlyphText GothicNumeral(int32_t value) {
 
 GlyphText AryabhataNumeral(int32_t value) {
     constexpr int kVowelU = 194;
-    GlyphText text = " ";
+    ShortText text;
+    text.Append(' ');
     AryabhataPair(text, value % 100, false);
     AryabhataPair(text, value % 10000 / 100, true);
     if (const int tenThousands = value / 10000; tenThousands > 0) {
-        text += {GlyphCode(160 + tenThousands), GlyphCode(kVowelU)};
+        text.Append(GlyphCode(160 + tenThousands));
+        text.Append(GlyphCode(kVowelU));
     }
-    return text;
+    return text.Text();
 }
 
 }  // namespace numoral
