@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     numoral::ApplyApplicationDefaults();
     QApplication::setWindowIcon(QIcon(":/numoral/numoral.png"));
+    // Lets the desktop match the window with its installed entry (and icon).
+    QGuiApplication::setDesktopFileName("io.github.numoral.Numoral");
 
     numoral::Tnumoral window;
     window.show();
