@@ -174,8 +174,9 @@ TEST_F(WindowRefresh, SpinAtTheBoundsDoesNothing) {
     EXPECT_EQ(Message(), "marker");
 }
 
-// Held down, a button steps at once, again after 400 ms and then every 100 ms. Timers
-// only ever fire late, so the bounds are one-sided where the machine's load matters.
+// Held down, a button steps at once, again after 400 ms and then every 100 ms. The
+// button's repeat runs on Qt's coarse timers, which may fire up to 5% early and, under
+// load, any time late; the bounds allow for both.
 TEST_F(WindowRefresh, HeldSpinButtonRepeats) {
     Set("100");
     QElapsedTimer held;
@@ -183,14 +184,14 @@ TEST_F(WindowRefresh, HeldSpinButtonRepeats) {
     QTest::mousePress(Up(), Qt::LeftButton);
     EXPECT_EQ(Entry()->text(), "101");
     QTest::qWait(300);
-    if (held.elapsed() < 400) {
-        EXPECT_EQ(Entry()->text(), "101") << "no repetition before 400 ms";
+    if (held.elapsed() < 380) {
+        EXPECT_EQ(Entry()->text(), "101") << "no repetition before 400 ms (less 5%)";
     }
     QTest::qWait(600);
     const int reached = Entry()->text().toInt();
     const qint64 elapsed = held.elapsed();
     EXPECT_GE(reached, 103) << "repetitions at 400, 500, 600 ms ...";
-    EXPECT_LE(reached, 101 + 1 + (elapsed - 400) / 100) << "after " << elapsed << " ms";
+    EXPECT_LE(reached, 101 + 1 + (elapsed - 380) / 95) << "after " << elapsed << " ms";
     QTest::mouseRelease(Up(), Qt::LeftButton);
     const QString released = Entry()->text();
     QTest::qWait(300);

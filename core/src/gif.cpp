@@ -43,9 +43,10 @@ class Reader {
 using ColourTable = std::array<uint32_t, 256>;
 constexpr uint32_t kOpaque = 0xFF000000;
 
-// The glyph pictures are a few dozen pixels wide and high; a stream that asks for more
-// than this is no glyph picture, and is not given the memory it asks for.
-constexpr size_t kMaxPixels = size_t{1} << 22;
+// The glyph pictures are a few dozen pixels wide and high, and no paint box holds more
+// than 456 x 38 of them; a stream that asks for more than this is no glyph picture,
+// and is not given the memory it asks for.
+constexpr size_t kMaxPixels = size_t{1} << 16;
 
 bool ReadColourTable(Reader& in, int flags, ColourTable& table) {
     const int size = 2 << (flags & 7);
