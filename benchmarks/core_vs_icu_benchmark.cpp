@@ -64,6 +64,23 @@ void Icu(benchmark::State& state, const char* locale) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// What every row pays before it computes anything: a call through a row's rule and the
+// value text it hands back, here a fixed text of `length` codes. Up to 15 codes the text
+// fits inside the string itself; a longer one is allocated and freed.
+numoral::GlyphText FixedText(const numoral::Entry& entry) {
+    return numoral::GlyphText(entry.digits.size(), 'x');
+}
+
+void Floor(benchmark::State& state) {
+    numoral::TextRule volatile rule = &FixedText;  // called as the rows' rules are
+    const std::string digits(static_cast<size_t>(state.range(0)), '1');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rule(numoral::Entry{digits, 1}));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(Floor)->Name("Floor/codes")->Arg(6)->Arg(22);
+
 // Row control, ICU locale; the benchmark names pair up as Ours/x and Icu/x.
 BENCHMARK_CAPTURE(Ours, roman, "l2");
 BENCHMARK_CAPTURE(Icu, roman, "en@numbers=roman");

@@ -86,7 +86,8 @@ def paste():
 
 
 def start_up(launches=11):
-    results = {"numoral_startup_probe": [], "bare_window_startup_probe": []}
+    results = {"numoral_startup_probe": [], "bare_window_startup_probe": [],
+               "bare_label_startup_probe": []}
     with tempfile.TemporaryDirectory() as runtime_dir:
         os.chmod(runtime_dir, 0o700)
         for _ in range(launches):
@@ -94,12 +95,15 @@ def start_up(launches=11):
                 results[program].append(launch(program, runtime_dir))
     ms = {p: statistics.median(r[0] for r in runs) for p, runs in results.items()}
     mib = {p: statistics.median(r[1] for r in runs) for p, runs in results.items()}
-    numoral, bare = "numoral_startup_probe", "bare_window_startup_probe"
+    numoral, bare, label = ("numoral_startup_probe", "bare_window_startup_probe",
+                            "bare_label_startup_probe")
     print("| Program | To first paint, ms | Peak memory, MiB |")
     print("|---|---:|---:|")
     print(f"| Numoral | {ms[numoral]:.0f} | {mib[numoral]:.1f} |")
     print(f"| bare Qt window | {ms[bare]:.0f} | {mib[bare]:.1f} |")
-    print(f"| ratio (goal ≤ 1.3) | {ms[numoral] / ms[bare]:.2f} | {mib[numoral] / mib[bare]:.2f} |")
+    print(f"| bare Qt window with one label | {ms[label]:.0f} | {mib[label]:.1f} |")
+    print(f"| Numoral ÷ bare window (goal ≤ 1.3) | {ms[numoral] / ms[bare]:.2f} | {mib[numoral] / mib[bare]:.2f} |")
+    print(f"| Numoral ÷ window with one label | {ms[numoral] / ms[label]:.2f} | {mib[numoral] / mib[label]:.2f} |")
 
 
 if __name__ == "__main__":

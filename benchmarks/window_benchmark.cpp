@@ -45,9 +45,12 @@ const std::vector<QString>& Texts() {
     return texts;
 }
 
-// The program's window, shown once for all benchmarks, on the page `page` (1 or 2).
+// The program's window, shown once for all benchmarks and closed before the
+// application goes.
+std::unique_ptr<Tnumoral> window;
+
+// The window, on the page `page` (1 or 2) in front.
 Tnumoral& Window(int page) {
-    static std::unique_ptr<Tnumoral> window;
     if (!window) {
         window = std::make_unique<Tnumoral>();
         window->show();
@@ -159,5 +162,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    window.reset();
     return 0;
 }

@@ -35,19 +35,49 @@ constexpr std::array<std::string_view, 10> kRomanDigits = {
 };
 // clang-format on
 
-template <typename Text>
-void AppendRomanDigit(Text& text, int count, char one, char five, char ten) {
-    for (const char sign : kRomanDigits[static_cast<size_t>(count)]) {
-        text.push_back(sign == '1' ? one : sign == '5' ? five : ten);
+// The letters of every digit in one place, worked out once: a numeral is then copied
+// together place by place, without a branch on how many letters each digit has.
+struct RomanLetters {
+    std::array<char, 4> letters{};
+    size_t length = 0;
+};
+using RomanPlace = std::array<RomanLetters, 10>;
+
+constexpr RomanPlace LettersOfPlace(char one, char five, char ten) {
+    RomanPlace place{};
+    for (size_t digit = 0; digit < place.size(); ++digit) {
+        for (const char sign : kRomanDigits[digit]) {
+            place[digit].letters[place[digit].length++] = sign == '1' ? one : sign == '5' ? five : ten;
+        }
     }
+    return place;
+}
+
+// Up to 4999 the thousands are "M" repeated, with no five-sign and no subtraction.
+constexpr RomanPlace RepeatedThousands() {
+    RomanPlace place{};
+    for (size_t count = 0; count <= 4; ++count) {
+        place[count].letters = {'M', 'M', 'M', 'M'};
+        place[count].length = count;
+    }
+    return place;
+}
+
+constexpr RomanPlace kRomanThousands = RepeatedThousands();
+constexpr RomanPlace kRomanHundreds = LettersOfPlace('C', 'D', 'M');
+constexpr RomanPlace kRomanTens = LettersOfPlace('X', 'L', 'C');
+constexpr RomanPlace kRomanUnits = LettersOfPlace('I', 'V', 'X');
+
+void AppendRoman(ShortText& text, const RomanPlace& place, int digit) {
+    const RomanLetters& letters = place[static_cast<size_t>(digit)];
+    text.AppendUpToFour(letters.letters, letters.length);
 }
 
 // Roman letters of 0..999.
-template <typename Text>
-void AppendRomanHundreds(Text& text, int group) {
-    AppendRomanDigit(text, group / 100, 'C', 'D', 'M');
-    AppendRomanDigit(text, group / 10 % 10, 'X', 'L', 'C');
-    AppendRomanDigit(text, group % 10, 'I', 'V', 'X');
+void AppendRomanHundreds(ShortText& text, int group) {
+    AppendRoman(text, kRomanHundreds, group / 100);
+    AppendRoman(text, kRomanTens, group / 10 % 10);
+    AppendRoman(text, kRomanUnits, group % 10);
 }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -55,13 +85,14 @@ bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 void RomanGroup(std::string& numeral, int count, char one, char five, char ten) {
-    AppendRomanDigit(numeral, count, one, five, ten);
+    const RomanLetters letters = LettersOfPlace(one, five, ten)[static_cast<size_t>(count)];
+    numeral.append(letters.letters.data(), letters.length);
 }
 
 std::string RomanNumeral(int32_t value) {
     ShortText numeral;  // at most 22 letters, as in "LXXVIII'MDCCCLXXXVIII"
     if (value <= 4999) {
-        numeral.Append(static_cast<size_t>(value / 1000), 'M');
+        AppendRoman(numeral, kRomanThousands, value / 1000);
         AppendRomanHundreds(numeral, value % 1000);
     } else {
         AppendRomanHundreds(numeral, value / 1000);

@@ -101,8 +101,11 @@ bool DecompressIndices(Reader& in, int minimumCodeSize, size_t count, std::vecto
     int previous = -1;
     uint32_t bits = 0;
     int bitCount = 0;
-    out.clear();
-    out.reserve(count);
+    // Written through a plain pointer: the compiler keeps it in a register, which it
+    // cannot do for a vector grown byte by byte.
+    out.resize(count);
+    uint8_t* write = out.data();
+    uint8_t* const full = write + count;
 
     uint8_t blockSize = 0;
     while (in.Byte(blockSize) && blockSize > 0) {
@@ -120,7 +123,7 @@ bool DecompressIndices(Reader& in, int minimumCodeSize, size_t count, std::vecto
                     previous = -1;
                     continue;
                 }
-                if (code == end) return SkipSubBlocks(in) && out.size() >= count;
+                if (code == end) return SkipSubBlocks(in) && write == full;
                 int string = code;
                 size_t depth = 0;
                 if (code >= next) {
@@ -135,7 +138,7 @@ bool DecompressIndices(Reader& in, int minimumCodeSize, size_t count, std::vecto
                     string = prefix[string];
                 }
                 stack[depth++] = static_cast<uint8_t>(string);
-                while (depth > 0 && out.size() < count) out.push_back(stack[--depth]);
+                while (depth > 0 && write < full) *write++ = stack[--depth];
                 if (previous >= 0 && next < kMaxCodes) {
                     prefix[next] = static_cast<uint16_t>(previous);
                     suffix[next] = static_cast<uint8_t>(string);
@@ -148,7 +151,7 @@ bool DecompressIndices(Reader& in, int minimumCodeSize, size_t count, std::vecto
         }
     }
     // A stream without an end code is complete once it has given every index.
-    return blockSize == 0 && out.size() >= count;
+    return blockSize == 0 && write == full;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Numoral — a value text of a few codes, built on the stack and written out once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -20,9 +21,12 @@ class ShortText {
         assert(size_ < kCapacity);
         codes_[size_++] = code;
     }
-    void push_back(char code) { Append(code); }  // as a string takes a character
-    void Append(size_t count, char code) {
-        for (size_t i = 0; i < count; ++i) Append(code);
+    // The first `length` (up to 4) of `codes`. All four are written, and only `length`
+    // kept, so that how many there are costs no branch.
+    void AppendUpToFour(const std::array<char, 4>& codes, size_t length) {
+        assert(length <= 4 && size_ + 4 <= kCapacity);
+        std::copy(codes.begin(), codes.end(), codes_.begin() + static_cast<std::ptrdiff_t>(size_));
+        size_ += length;
     }
     // The code of `digit` (1..9) in the run whose digit 1 is `firstOfRun`; a digit 0
     // writes nothing. Written either way and kept only for a digit above 0, which saves
