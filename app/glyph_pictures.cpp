@@ -1,10 +1,11 @@
 // Numoral — glyph pictures and strips.
 #include "glyph_pictures.h"
 
-#include <QPainter>
+#include <QRect>
 #include <QPixmap>
 #include <QSet>
 #include <QtGlobal>
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -57,9 +58,17 @@ GlyphStrip::GlyphStrip(QSize size) : image(size, QImage::Format_RGB32) { image.f
 
 void AppendGlyph(GlyphStrip& strip, const QLabel& holder, GlyphAlignment alignment) {
     const int y = alignment == GlyphAlignment::Top ? 0 : (strip.image.height() - holder.height()) / 2;
-    QPainter painter(&strip.image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(strip.cursor, y, holder.pixmap());
+    // Unscaled and opaque, the picture's lines are copied as they are, cut to the strip;
+    // a painter, made afresh for each of some thirty pictures a change draws, would
+    // cost more than the copying.
+    const QImage picture = holder.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect target = QRect(QPoint(strip.cursor, y), picture.size()) & strip.image.rect();
+    for (int line = target.top(); line <= target.bottom(); ++line) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(line - y)) +
+                           (target.left() - strip.cursor);
+        QRgb* to = reinterpret_cast<QRgb*>(strip.image.scanLine(line)) + target.left();
+        std::copy_n(from, target.width(), to);
+    }
     strip.cursor += holder.width();
 }
 

@@ -78,11 +78,14 @@ def window_change():
 
 def paste():
     medians = google_benchmark("numoral_window_benchmarks", "^Paste/", repetitions=3)
-    print("| Page in front | Real ms | CPU ms | Goal < 100 ms |")
+    print("| Paste | Real ms | CPU ms | Goal < 100 ms |")
     print("|---|---:|---:|---|")
     for page in (1, 2):
         real, cpu = medians[f"Paste/mebibyte/{page}"]
-        print(f"| {page} | {real / 1e6:.0f} | {cpu / 1e6:.0f} | {'met' if real < 100e6 else 'missed'} |")
+        print(f"| into the window, page {page} in front | {real / 1e6:.0f} | {cpu / 1e6:.0f} "
+              f"| {'met' if real < 100e6 else 'missed'} |")
+    real, cpu = medians["Paste/entry_field_alone"]
+    print(f"| into a lone entry field like the window's | {real / 1e6:.0f} | {cpu / 1e6:.0f} | |")
 
 
 def start_up(launches=11):

@@ -10,7 +10,8 @@
 //   Parts/pictures    loading and laying out the pictures one change draws
 //   Parts/paint       a synchronous repaint of the window with nothing changed
 // Pasting a mebibyte of digits (every text row is computed whole, the panels draw only
-// what they can show) is measured as Paste/mebibyte.
+// what they can show) is measured as Paste/mebibyte, and the same paste into a lone
+// entry field like the window's as Paste/entry_field_alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -151,6 +152,28 @@ void PasteMebibyte(benchmark::State& state) {
     }
 }
 BENCHMARK(PasteMebibyte)->Name("Paste/mebibyte")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same paste into a lone entry field as the window's (its size, font and unlimited
+// length), to tell Qt's own cost of a mebibyte of text from the rows'.
+void PasteIntoEntryFieldAlone(benchmark::State& state) {
+    QWidget form;
+    form.resize(240, 40);
+    QLineEdit entry(&form);
+    entry.setGeometry(Entry(Window(1)).geometry());
+    entry.setMaxLength(Entry(Window(1)).maxLength());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) std::abort();
+    const QString pasted = QString(1 << 20, u'0') + QStringLiteral("1987");
+    for (auto _ : state) {
+        entry.setText(pasted);
+        form.repaint();
+        state.PauseTiming();
+        entry.setText("1");
+        form.repaint();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PasteIntoEntryFieldAlone)->Name("Paste/entry_field_alone")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

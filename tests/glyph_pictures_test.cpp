@@ -120,6 +120,31 @@ TEST(GlyphStrip, AppendGlyphDrawsTheHeldPictureAtTheCursorAndMovesItOn) {
     }
 }
 
+// A picture that reaches past either end of the strip is cut there; the cursor moves on
+// by its whole width all the same.
+TEST(GlyphStrip, AppendGlyphCutsAPictureAtTheStripsEnds) {
+    QLabel holder;
+    ASSERT_TRUE(LoadGlyphPicture(holder, "korea12"));  // 26 x 26
+    const QImage picture = Decoded("korea12");
+    for (const int cursor : {-10, 440, 448, -26}) {
+        SCOPED_TRACE(cursor);
+        GlyphStrip strip(QSize(448, 38));
+        strip.cursor = cursor;
+        AppendGlyph(strip, holder, GlyphAlignment::Top);
+        EXPECT_EQ(strip.cursor, cursor + 26);
+        QImage expected(448, 38, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        for (int y = 0; y < 26; ++y) {
+            for (int x = 0; x < 26; ++x) {
+                if (expected.rect().contains(cursor + x, y)) {
+                    expected.setPixel(cursor + x, y, picture.pixel(x, y));
+                }
+            }
+        }
+        EXPECT_EQ(strip.image, expected);
+    }
+}
+
 // A picture at its place on a paint box: strip coordinates plus the row's offset.
 struct Placed {
     const char* name;
