@@ -60,7 +60,7 @@ def core_against_icu():
 
 
 def window_change():
-    medians = google_benchmark("numoral_window_benchmarks", "^(Change|Parts)/")
+    medians = google_benchmark("numoral_window_benchmarks", "^(Change|Parts)/", repetitions=9)
     print("| Measure | Real µs | CPU µs |")
     print("|---|---:|---:|")
     for name, label in [("Change/full/1", "one change and its repaint, page 1 in front"),
