@@ -74,8 +74,8 @@ Reader PlaceValue(int zero, int base) {
 
 struct ReadBack {
     std::string_view control;
-    size_t prefixLength;  // blanks and brackets before the numeral
-    size_t suffixLength;
+    std::string_view prefix;  // the blanks and brackets around the numeral
+    std::string_view suffix;
     Reader read;
 };
 
@@ -89,17 +89,17 @@ std::vector<ReadBack> Readers() {
     for (int t = 2; t <= 9; ++t) manchuNumbers[98 + t] = 10 * t;
 
     return {
-        {"P28", 1, 0,
+        {"P28", " ", "",
          [](const Codes& c) {
              return SumOfSigns(c, {{213, 1}, {214, 10}, {215, 100}, {216, 1000}, {217, 10000}});
          }},
-        {"P37", 1, 0,
+        {"P37", " ", "",
          [](const Codes& c) {
              return SumOfSigns(
                  c,
                  {{120, 1}, {121, 5}, {122, 10}, {123, 50}, {124, 100}, {125, 1000}, {126, 10000}});
          }},
-        {"P38", 1, 0,
+        {"P38", " ", "",
          [](const Codes& c) {
              return SumOfSigns(c, {{120, 1},
                                    {218, 5},
@@ -112,23 +112,24 @@ std::vector<ReadBack> Readers() {
                                    {126, 10000},
                                    {222, 50000}});
          }},
-        {"P53", 1, 0,  // the thousands mark multiplies what stands before it
+        {"P53", " ", "",  // the thousands mark multiplies what stands before it
          [](const Codes& c) {
              return ReadMultiplicative(c, {{122, 1}, {123, 5}, {124, 10}, {125, 50}, {126, 100}},
                                        {{160, 1000}}, false);
          }},
-        {"P39", 1, 0,  // between two delimiters
+        {"P39", " ", "",  // between two delimiters
          [](const Codes& c) {
              if (c.front() != 195 || c.back() != 195) return -1;
              return SumOfSigns(
                  Codes(c.begin() + 1, c.end() - 1),
                  {{196, 1}, {201, 5}, {197, 10}, {202, 50}, {198, 100}, {199, 1000}, {200, 10000}});
          }},
-        {"P36", 1, 0,
+        {"P36", " ", "",
          [=](const Codes& c) {
              return ReadMultiplicative(c, ethiopicNumbers, {{241, 100}, {242, 10000}}, false);
          }},
-        {"P64", 1, 0,  // the myriad sign multiplies the letter before it; "," the letter after it
+        {"P64", " ",
+         "",  // the myriad sign multiplies the letter before it; "," the letter after it
          [=](const Codes& c) {
              int value = 0;
              for (size_t i = 0; i < c.size(); ++i) {
@@ -142,15 +143,15 @@ std::vector<ReadBack> Readers() {
              }
              return value;
          }},
-        {"P62", 1, 0,  // everything after the geresh counts thousands
+        {"P62", " ", "",  // everything after the geresh counts thousands
          [=](const Codes& c) {
              int value = 0, factor = 1;
              for (int code : c)
                  code == 200 ? void(factor = 1000) : void(value += hebrew.at(code) * factor);
              return value;
          }},
-        {"P27", 1,
-         0,  // vowel sign i: the next consonant times 100; vowel sign u: the last times 10000
+        {"P27", " ",
+         "",  // vowel sign i: the next consonant times 100; vowel sign u: the last times 10000
          [](const Codes& c) {
              const auto consonant = [](int code) {
                  return code <= 185 ? code - 160 : (code - 183) * 10;
@@ -169,29 +170,29 @@ std::vector<ReadBack> Readers() {
              }
              return value;
          }},
-        {"P42", 1, 0,
+        {"P42", " ", "",
          [=](const Codes& c) {
              return ReadMultiplicative(c, kanjiNumbers,
                                        {{'j', 10}, {'k', 100}, {'l', 1000}, {'m', 10000}}, true);
          }},
-        {"P25", 1, 0,
+        {"P25", " ", "",
          [=](const Codes& c) {
              return ReadMultiplicative(c, suzhouNumbers,
                                        {{'$', 10}, {'#', 100}, {'"', 1000}, {'!', 10000}}, true);
          }},
-        {"P14", 1, 0,
+        {"P14", " ", "",
          [=](const Codes& c) {
              return ReadMultiplicative(c, manchuNumbers, {{'l', 100}, {'m', 1000}, {'n', 10000}},
                                        false);
          }},
-        {"P31", 2, 0, PlaceValue(171, 25)},
-        {"P48", 2, 0, PlaceValue(171, 16)},
-        {"P49", 2, 0, PlaceValue(187, 16)},
-        {"P23", 2, 0, PlaceValue(207, 16)},
-        {"P45", 2, 0, PlaceValue(203, 4)},
-        {"P13", 1, 0, PlaceValue(105, 2)},
-        {"P4", 3, 1, PlaceValue(48, 12)},
-        {"P22", 1, 0,
+        {"P31", "  ", "", PlaceValue(171, 25)},
+        {"P48", "  ", "", PlaceValue(171, 16)},
+        {"P49", "  ", "", PlaceValue(187, 16)},
+        {"P23", "  ", "", PlaceValue(207, 16)},
+        {"P45", "  ", "", PlaceValue(203, 4)},
+        {"P13", " ", "", PlaceValue(105, 2)},
+        {"P4", "  (", ")", PlaceValue(48, 12)},
+        {"P22", " ", "",
          [](const Codes& c) {
              return ReadPlaces(
                  c, [](int code) { return code <= 126 ? code - 118 : code - 151; }, 20);
@@ -204,10 +205,10 @@ class EveryValue : public testing::TestWithParam<ReadBack> {};
 TEST_P(EveryValue, ReadsBackAsItself) {
     const ReadBack& r = GetParam();
     for (int v = 0; v <= 79999; ++v) {
-        const Codes codes = CodesOf(RowText(r.control, std::to_string(v)));
-        ASSERT_GE(codes.size(), r.prefixLength + r.suffixLength) << v;
-        const Codes numeral(codes.begin() + static_cast<long>(r.prefixLength),
-                            codes.end() - static_cast<long>(r.suffixLength));
+        const GlyphText text = RowText(r.control, std::to_string(v));
+        ASSERT_TRUE(text.starts_with(r.prefix) && text.ends_with(r.suffix)) << v;
+        const Codes numeral =
+            CodesOf(text.substr(r.prefix.size(), text.size() - r.prefix.size() - r.suffix.size()));
         ASSERT_EQ(r.read(numeral), v);
     }
 }
