@@ -29,9 +29,9 @@ QByteArray EmbeddedFontData(const QString& lookupName) {
 
 EmbeddedFonts::EmbeddedFonts(FontRegistry registry) : registry_(std::move(registry)) {}
 
-const FontSlot& EmbeddedFonts::slot(int number) const { return slots_[IndexOf(number)]; }
+const FontSlot& EmbeddedFonts::Slot(int number) const { return slots_[IndexOf(number)]; }
 
-FontSlot& EmbeddedFonts::mutableSlot(int number) { return slots_[IndexOf(number)]; }
+FontSlot& EmbeddedFonts::MutableSlot(int number) { return slots_[IndexOf(number)]; }
 
 QString EmbeddedFonts::FamilyOfSlot(int number) {
     return QString::fromUtf8(FamilyName(kSlotFaces[IndexOf(number)]));
@@ -39,24 +39,23 @@ QString EmbeddedFonts::FamilyOfSlot(int number) {
 
 QString EmbeddedFonts::LookupNameOfSlot(int number) { return FamilyOfSlot(number).toLower(); }
 
-bool EmbeddedFonts::LoadEmbeddedFont(const QString& lookupName, int number) {
-    mutableSlot(number).handle = registry_.add(EmbeddedFontData(lookupName));
-    return true;
+void EmbeddedFonts::LoadEmbeddedFont(const QString& lookupName, int number) {
+    MutableSlot(number).handle = registry_.add(EmbeddedFontData(lookupName));
 }
 
 void EmbeddedFonts::LoadMissing(QStringList installedFamilies) {
     for (int number = 1; number <= kSlotCount; ++number) {
-        mutableSlot(number).loaded = false;
+        MutableSlot(number).loaded = false;
         if (!installedFamilies.contains(FamilyOfSlot(number), Qt::CaseInsensitive)) {
-            const bool loaded = LoadEmbeddedFont(LookupNameOfSlot(number), number);
-            mutableSlot(number).loaded = loaded;
+            LoadEmbeddedFont(LookupNameOfSlot(number), number);
+            MutableSlot(number).loaded = true;
         }
     }
 }
 
 void EmbeddedFonts::RemoveLoaded() {
     for (int number = 1; number <= kSlotCount; ++number) {
-        if (slot(number).loaded) registry_.remove(slot(number).handle);
+        if (Slot(number).loaded) registry_.remove(Slot(number).handle);
     }
 }
 

@@ -40,20 +40,21 @@ class EmbeddedFonts {
     explicit EmbeddedFonts(FontRegistry registry = {});
 
     // Slot `number`, 1..4.
-    const FontSlot& slot(int number) const;
+    const FontSlot& Slot(int number) const;
     // The family a slot's font is asked for by ("Glyfo", ...), and the name its
     // resource is looked up by ("glyfo", ...).
     static QString FamilyOfSlot(int number);
     static QString LookupNameOfSlot(int number);
 
     // Registers the bytes of the font resource `lookupName` for this process and keeps
-    // the handle in slot `number`. Always true: whether the registration worked is not
-    // examined, and a font that fails to register leaves the handle -1.
-    bool LoadEmbeddedFont(const QString& lookupName, int number);
+    // the handle in slot `number`. Whether the registration worked is not examined: a
+    // font that fails to register leaves the handle -1.
+    void LoadEmbeddedFont(const QString& lookupName, int number);
 
     // For slots 1..4 in order: clears the loaded flag, then registers the slot's font
     // unless `installedFamilies` holds its family in any letter case, and marks the slot
-    // loaded when it did. Runs once, when the window is first shown.
+    // loaded, whether the registration worked or not. Runs once, when the window is
+    // first shown.
     void LoadMissing(QStringList installedFamilies);
 
     // For slots 1..4 in order: removes the registration of every loaded slot. What the
@@ -61,7 +62,7 @@ class EmbeddedFonts {
     void RemoveLoaded();
 
   private:
-    FontSlot& mutableSlot(int number);
+    FontSlot& MutableSlot(int number);
 
     FontRegistry registry_;
     std::array<FontSlot, kSlotCount> slots_{};

@@ -1,8 +1,8 @@
 // Numoral — glyph pictures and strips.
 #include "glyph_pictures.h"
 
-#include <QRect>
 #include <QPixmap>
+#include <QRect>
 #include <QSet>
 #include <QtGlobal>
 #include <algorithm>
@@ -37,8 +37,8 @@ bool LoadGlyphPicture(QLabel& holder, const QString& name) {
         ReportOnce(name, "is missing");
         return false;
     }
-    const std::optional<DecodedPicture> decoded = DecodeGif(
-        std::span(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())));
+    const std::optional<DecodedPicture> decoded = DecodeGif(std::span(
+        reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())));
     if (!decoded || decoded->pixels.empty()) {
         ReportOnce(name, "cannot be decoded");
         return false;
@@ -56,8 +56,7 @@ bool LoadGlyphPicture(QLabel& holder, const QString& name) {
 
 GlyphStrip::GlyphStrip(QSize size) : image(size, QImage::Format_RGB32) { image.fill(Qt::white); }
 
-void AppendGlyph(GlyphStrip& strip, const QLabel& holder, GlyphAlignment alignment) {
-    const int y = alignment == GlyphAlignment::Top ? 0 : (strip.image.height() - holder.height()) / 2;
+void AppendGlyph(GlyphStrip& strip, const QLabel& holder, int y) {
     // Unscaled and opaque, the picture's lines are copied as they are, cut to the strip;
     // a painter, made afresh for each of some thirty pictures a change draws, would
     // cost more than the copying.

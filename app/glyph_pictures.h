@@ -23,9 +23,6 @@ QByteArray GlyphPictureData(const QString& name);
 // failure for each name is reported on standard error.
 bool LoadGlyphPicture(QLabel& holder, const QString& name);
 
-// Where a row puts its pictures: at the strip's top, or centred on its height.
-enum class GlyphAlignment { Top, Centred };
-
 // A row's strip: white, the paint box's size, with the cursor at 1.
 struct GlyphStrip {
     explicit GlyphStrip(QSize size);
@@ -33,8 +30,9 @@ struct GlyphStrip {
     int cursor = 1;
 };
 
-// Draws the holder's picture on the strip at the cursor, unscaled and opaque, and moves
-// the cursor on by the picture's width.
-void AppendGlyph(GlyphStrip& strip, const QLabel& holder, GlyphAlignment alignment);
+// Draws the holder's picture on the strip at the cursor and `y`, where the row's layout
+// sets it in its height, unscaled and opaque, and moves the cursor on by the picture's
+// width.
+void AppendGlyph(GlyphStrip& strip, const QLabel& holder, int y);
 
 }  // namespace numoral

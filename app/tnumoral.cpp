@@ -40,10 +40,10 @@ Tnumoral::Tnumoral(QWidget* parent, FontRegistry fontRegistry)
     connect(controls_.ze1, &QLineEdit::textChanged, this, &Tnumoral::ze1Change);
     connect(controls_.spinButton1, &SpinButton::upClick, this, &Tnumoral::SpinButton1UpClick);
     connect(controls_.spinButton1, &SpinButton::downClick, this, &Tnumoral::SpinButton1DownClick);
-    controls_.of(Row("PB2")).box->setPaintRoutine([this] { PB2Paint(); });
-    controls_.of(Row("PB1")).box->setPaintRoutine([this] { PB1Paint(); });
-    controls_.of(Row("PB9")).box->setPaintRoutine([this] { PB9Paint(); });
-    controls_.of(Row("PB7")).box->setPaintRoutine([this] { PaintBox11Paint(); });
+    controls_.Of(Row("PB2")).box->setPaintRoutine([this] { PB2Paint(); });
+    controls_.Of(Row("PB1")).box->setPaintRoutine([this] { PB1Paint(); });
+    controls_.Of(Row("PB9")).box->setPaintRoutine([this] { PB9Paint(); });
+    controls_.Of(Row("PB7")).box->setPaintRoutine([this] { PaintBox11Paint(); });
 
     // Esc closes the window from every control, the entry field included.
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -78,30 +78,28 @@ void Tnumoral::SpinButton1UpClick() { SetEntryText(SpinUpText(EntryText())); }
 
 void Tnumoral::SpinButton1DownClick() { SetEntryText(SpinDownText(EntryText())); }
 
-void Tnumoral::PB2Paint() { PaintPictureRow(controls_.of(Row("PB2"))); }
+void Tnumoral::PB2Paint() { PaintPictureRow(controls_.Of(Row("PB2"))); }
 
-void Tnumoral::PB1Paint() { PaintPictureRow(controls_.of(Row("PB1"))); }
+void Tnumoral::PB1Paint() { PaintPictureRow(controls_.Of(Row("PB1"))); }
 
-void Tnumoral::PB9Paint() { PaintPictureRow(controls_.of(Row("PB9"))); }
+void Tnumoral::PB9Paint() { PaintPictureRow(controls_.Of(Row("PB9"))); }
 
 void Tnumoral::PaintPictureRow(const RowControl& control) {
     SetMessage({});
     const PictureRowCheck check = CheckPictureRow(EntryText());
     if (!check.message.empty()) SetMessage(check.message);
-    if (check.valueToDraw) ShowStrip(control, control.row->strip(*check.valueToDraw));
+    if (check.valueToDraw) ShowStrip(control, StripOf(*control.row, *check.valueToDraw));
 }
 
 // Lays the row's pictures on a fresh strip, each loaded into the holder zI2 and drawn
-// at the layout's x (the row's gaps lie between), and copies the strip onto the box. A
-// picture that fails to load ends the drawing: the box keeps what it showed.
+// where the layout places it (the row's gaps lie between), and copies the strip onto
+// the box. A picture that fails to load ends the drawing: the box keeps what it showed.
 void Tnumoral::ShowStrip(const RowControl& control, const GlyphStripLayout& layout) {
     GlyphStrip strip(control.box->size());
-    const GlyphAlignment alignment =
-        control.row->strip == &HieraticStrip ? GlyphAlignment::Centred : GlyphAlignment::Top;
     for (const PlacedPicture& placed : layout.pictures) {
-        if (!LoadGlyphPicture(*controls_.zI2, QString::fromLatin1(placed.name()))) return;
+        if (!LoadGlyphPicture(*controls_.zI2, QString::fromLatin1(placed.Name()))) return;
         strip.cursor = placed.x;
-        AppendGlyph(strip, *controls_.zI2, alignment);
+        AppendGlyph(strip, *controls_.zI2, placed.y);
     }
     control.box->drawStrip(strip.image,
                            QPoint(control.row->stripOffset.x, control.row->stripOffset.y));

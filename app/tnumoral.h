@@ -1,13 +1,11 @@
 // Numoral — the main window and its event handlers.
 //
 // Every change of the entry field's text, typed, stepped or set by the program, runs
-// ze1Change at once, inside the operation that changed it. ze1Change runs the routines
-// of the Korean, Hieratic and Assyrian rows, then the main refresh, PaintBox11Paint,
-// which validates the entry and writes every other row. The four routines are also the
+// ze1Change at once, inside the operation that changed it; what a change computes, and
+// in which order, is told in numoral/refresh.h. The four picture routines are also the
 // paint handlers of their paint boxes, so a repaint of a box draws its row again, and a
-// repaint of the Maya box runs the whole main refresh. What the rows compute comes from
-// the core (refresh.h); this class only wires events to it and hands the results to
-// the controls.
+// repaint of the Maya box runs the whole main refresh. This class only wires events to
+// the core and hands its results to the controls.
 #pragma once
 
 #include <QWidget>
@@ -27,7 +25,7 @@ class Tnumoral : public QWidget {
     explicit Tnumoral(QWidget* parent = nullptr, FontRegistry fontRegistry = {});
 
     // The slots of the program's own fonts, as the first activation left them.
-    const EmbeddedFonts& embeddedFonts() const { return fonts_; }
+    const EmbeddedFonts& Fonts() const { return fonts_; }
 
     // Event handlers, named after the control and the event they serve.
     void ze1Change();

@@ -20,7 +20,7 @@ namespace {
 constexpr QColor kEntryBarColour{0xF0, 0xF0, 0xF0};
 constexpr QColor kCaptionColour{0, 0, 128};  // navy
 constexpr int kPageAreaHeight = 615;
-constexpr QSize kPageInnerSize{1104, 587};
+constexpr QSize kPageInnerSize{kPageWidth, kPageHeight};
 // The page frame's width below and beside the page's inner area.
 constexpr int kPageFrame = 4;
 
@@ -174,11 +174,11 @@ void BuildPages(QWidget* form, WindowControls& controls) {
         ++number;
         const ColumnGeometry g = GeometryOf(row->page, row->column);
         QWidget* column = columns[row->page - 1][static_cast<size_t>(row->column)];
-        const QString name = row->control == "PB1"
-                                 ? QStringLiteral("P16")
-                                 : QStringLiteral("sp%1").arg(number, 2, 10, QChar('0'));
+        const QString name = row->rowPanel.empty()
+                                 ? QStringLiteral("sp%1").arg(number, 2, 10, QChar('0'))
+                                 : QString::fromUtf8(row->rowPanel);
         QWidget* rowPanel = WhitePanel(column, name, QRect(0, row->top, g.width, kRowHeight));
-        BuildRow(rowPanel, *row, g.valueWidth, number, controls.of(*row));
+        BuildRow(rowPanel, *row, g.valueWidth, number, controls.Of(*row));
     }
     controls.pg1->setCurrentIndex(0);
 }

@@ -41,7 +41,7 @@ struct WindowControls {
     // In the order of AllRows().
     std::array<RowControl, kRowCount> rows{};
 
-    RowControl& of(const NumeralRow& row) { return rows[&row - AllRows().data()]; }
+    RowControl& Of(const NumeralRow& row) { return rows[&row - AllRows().data()]; }
 };
 
 // Creates every control of the window on `form`, at the layout's pixel positions and

@@ -104,7 +104,8 @@ BENCHMARK(PartsCore)->Name("Parts/core")->Unit(benchmark::kMicrosecond);
 
 void PartsPictures(benchmark::State& state) {
     // The layouts of every picture row for each value, computed beforehand.
-    std::vector<std::vector<std::pair<const numoral::NumeralRow*, numoral::GlyphStripLayout>>> changes;
+    std::vector<std::vector<std::pair<const numoral::NumeralRow*, numoral::GlyphStripLayout>>>
+        changes;
     for (const QString& text : Texts()) {
         auto& layouts = changes.emplace_back();
         for (const numoral::NumeralRow& row : numoral::AllRows()) {
@@ -118,9 +119,9 @@ void PartsPictures(benchmark::State& state) {
         for (const auto& [row, layout] : changes[i]) {
             numoral::GlyphStrip strip(QSize(456, 38));
             for (const numoral::PlacedPicture& placed : layout.pictures) {
-                numoral::LoadGlyphPicture(holder, QString::fromLatin1(placed.name()));
+                numoral::LoadGlyphPicture(holder, QString::fromLatin1(placed.Name()));
                 strip.cursor = placed.x;
-                numoral::AppendGlyph(strip, holder, numoral::GlyphAlignment::Top);
+                numoral::AppendGlyph(strip, holder, 0);
             }
             benchmark::DoNotOptimize(strip.image.constBits());
         }

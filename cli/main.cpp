@@ -8,11 +8,13 @@
 #include "codes_json.h"
 #include "human_lines.h"
 #include "numoral/refresh.h"
+#include "row_table_json.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: numoral-cli [--codes] [--] [TEXT ...]\n"
+    "       numoral-cli --table\n"
     "\n"
     "Shows what the Numoral window shows when its entry field is set to TEXT.\n"
     "With no TEXT, every line of standard input is one TEXT (a carriage return\n"
@@ -30,6 +32,8 @@ constexpr std::string_view kUsage =
     "\n"
     "  --codes   print one JSON object per TEXT instead, one per line:\n"
     "            {\"text\", \"shown\", \"message\", \"rows\": {control: value}}\n"
+    "  --table   print the table of the rows (their captions, controls, places,\n"
+    "            fonts and sizes) and the sizes of the glyph pictures, as JSON\n"
     "  --        ends the options: texts such as -1 follow it\n"
     "  --help    show this help\n"
     "  --version show the version\n"
@@ -100,6 +104,9 @@ int main(int argc, char** argv) {
                 return 0;
             } else if (arg == "--codes") {
                 codes = true;
+            } else if (arg == "--table") {
+                std::cout << numoral::cli::RowTableJson();
+                return std::cout.flush() ? 0 : 1;
             } else {
                 return UsageError("unknown option '" + std::string(arg) +
                                   "' (put -- before a text that begins with '-')");

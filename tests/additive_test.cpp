@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "test_support.h"
 
 namespace numoral::test {
@@ -28,12 +30,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RomanCase{79999, "LXXIX'MCMXCIX"}),
     [](const auto& info) { return std::to_string(info.param.value); });
 
-TEST(RomanGroup, AppendsOneDigit) {
-    const char* expected[10] = {"", "x", "xx", "xxx", "xv", "v", "vx", "vxx", "vxxx", "xt"};
-    for (int count = 0; count <= 9; ++count) {
-        std::string numeral = "<";
-        RomanGroup(numeral, count, 'x', 'v', 't');
-        EXPECT_EQ(numeral, std::string("<") + expected[count]) << count;
+// Every digit of every place below the thousands, alone.
+TEST(Roman, EveryDigitOfEveryPlace) {
+    // clang-format off
+    const std::array<std::array<std::string_view, 9>, 3> expected = {{
+        {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"},
+        {"X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"},
+        {"C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"},
+    }};
+    // clang-format on
+    for (int place = 0, unit = 1; place < 3; ++place, unit *= 10) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            EXPECT_EQ(RomanNumeral(digit * unit), expected[place][digit - 1]) << digit * unit;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -279,6 +280,57 @@ TEST(CliText, TypedBytesAreShownSafely) {
     EXPECT_EQ(TextLines(RunCli("", "\xff\n").out)[0], "Entry: \uFFFD -> 0");
     EXPECT_EQ(TextLines(RunCli("", "\x1b[2J\n").out)[0], "Entry: \uFFFD[2J -> 0");
     EXPECT_EQ(TextLines(RunCli("-- --codes").out)[0], "Entry: --codes -> 0");
+}
+
+}  // namespace
+
+namespace {
+
+// The table the generators of the fonts and pictures read is what the tool writes; when
+// the program's table changes, `numoral-cli --table > tools/row_table.json` brings the
+// file up to date, and the generators' own tests then show what must be made again.
+TEST(CliTable, CommittedFileIsWhatTheToolWrites) {
+    const CliRun run = RunCli("--table");
+    ASSERT_EQ(run.exitCode, 0);
+    std::ifstream file(NUMORAL_ROW_TABLE, std::ios::binary);
+    const std::string committed{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(run.out, committed) << "tools/row_table.json is out of date";
+}
+
+TEST(CliTable, RowsInWindowOrderWithTheirColumns) {
+    const json table = json::parse(RunCli("--table").out);
+    ASSERT_EQ(table["rows"].size(), 59u);
+    EXPECT_EQ(table["pictures"].size(), 72u);
+    const auto row = [&](std::string_view control) {
+        for (const json& r : table["rows"])
+            if (r["control"] == control) return r;
+        return json();
+    };
+    EXPECT_EQ(table["rows"][0]["caption"], "Altgriechisch");
+    EXPECT_EQ(table["rows"][58]["caption"], "Zentlardy");
+    EXPECT_EQ(row("P26")["fontHeight"], 48);
+    EXPECT_EQ(row("P26")["bold"], true);
+    EXPECT_EQ(row("P62")["direction"], "rtl");
+    EXPECT_EQ(row("PB1")["rowPanel"], "P16");
+    EXPECT_EQ(row("PB1")["alignment"], "centred");
+    EXPECT_EQ(row("PB2")["unicode"], "hangul");
+    EXPECT_EQ(table["pictures"][0], json::parse(R"({"name": "ma0", "width": 18, "height": 12})"));
+}
+
+// Where each character the number syntax lets through lands in a row's font: one code
+// per character for the rows that substitute every typed character, none for the rest.
+TEST(CliTable, CodesOfTypedCharacters) {
+    const json table = json::parse(RunCli("--table").out);
+    std::map<std::string, json> typed;
+    for (const json& r : table["rows"])
+        if (r.contains("typed")) typed[r["control"]] = r["typed"];
+    EXPECT_EQ(typed["P6"][0], json({" ", 42}));    // Arabisch: 58 + 32 - 48
+    EXPECT_EQ(typed["P61"][3], json({"$", 52}));   // Farsi's other characters: 64 + 36 - 48
+    EXPECT_EQ(typed["P66"][1], json({"+", 238}));  // Laotisch: 243 + 43 - 48
+    EXPECT_EQ(typed["P18"][0], json({" ", 207}));  // Gorwelion, inside its frame
+    EXPECT_EQ(typed["P6"].size(), 18u);
+    for (const char* control : {"P15", "P67", "P39", "P36", "P31"})
+        EXPECT_EQ(typed[control], json::array()) << control;  // Morse, Postcode, value rows
 }
 
 }  // namespace

@@ -63,8 +63,7 @@ class FontSlots : public WindowTest {
         // system that has none of them.
         for (const QString& family : kSlotFamilies) {
             if (Installed(family)) {
-                GTEST_SKIP() << family.toStdString()
-                             << " is installed on this system";
+                GTEST_SKIP() << family.toStdString() << " is installed on this system";
             }
         }
     }
@@ -84,7 +83,7 @@ class FontSlots : public WindowTest {
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
-    const FontSlot& Slot(int number) const { return window_->embeddedFonts().slot(number); }
+    const FontSlot& Slot(int number) const { return window_->Fonts().Slot(number); }
     // The text panels of the rows drawn in `family`.
     std::vector<GlyphTextPanel*> PanelsIn(const QString& family) const {
         std::vector<GlyphTextPanel*> panels;

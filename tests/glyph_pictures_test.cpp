@@ -95,25 +95,22 @@ TEST(GlyphStrip, StartsWhiteAtItsSizeWithTheCursorAtOne) {
     EXPECT_EQ(strip.image, white);
 }
 
-// Top-aligned pictures sit at y = 0, centred ones at (strip height - picture height) / 2;
-// each moves the cursor on by its width.
+// A picture sits at the cursor and the y its row's layout gives it (top-aligned rows
+// 0, the centred Hieratic row (38 - picture height) / 2); it moves the cursor on by
+// its width.
 TEST(GlyphStrip, AppendGlyphDrawsTheHeldPictureAtTheCursorAndMovesItOn) {
     struct Case {
         const char* name;
-        GlyphAlignment alignment;
         int y;
     };
-    for (const Case& c : {Case{"ma1", GlyphAlignment::Top, 0},
-                          Case{"ass5", GlyphAlignment::Top, 0},
-                          Case{"h5", GlyphAlignment::Centred, 11},
-                          Case{"h9000", GlyphAlignment::Centred, 2},
-                          Case{"h4", GlyphAlignment::Centred, 16}}) {
+    for (const Case& c :
+         {Case{"ma1", 0}, Case{"ass5", 0}, Case{"h5", 11}, Case{"h9000", 2}, Case{"h4", 16}}) {
         SCOPED_TRACE(c.name);
         QLabel holder;
         ASSERT_TRUE(LoadGlyphPicture(holder, c.name));
         GlyphStrip strip(QSize(448, 38));
         strip.cursor = 7;
-        AppendGlyph(strip, holder, c.alignment);
+        AppendGlyph(strip, holder, c.y);
         EXPECT_EQ(strip.cursor, 7 + holder.width());
         const QImage picture = Decoded(c.name);
         EXPECT_EQ(strip.image.copy(7, c.y, picture.width(), picture.height()), picture);
@@ -130,7 +127,7 @@ TEST(GlyphStrip, AppendGlyphCutsAPictureAtTheStripsEnds) {
         SCOPED_TRACE(cursor);
         GlyphStrip strip(QSize(448, 38));
         strip.cursor = cursor;
-        AppendGlyph(strip, holder, GlyphAlignment::Top);
+        AppendGlyph(strip, holder, 0);
         EXPECT_EQ(strip.cursor, cursor + 26);
         QImage expected(448, 38, QImage::Format_RGB32);
         expected.fill(Qt::white);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -111,6 +112,22 @@ TEST(NumberSyntaxOnRandomTexts, LongDigitRunsNearTheLimits) {
         if (random() % 2) text = "-" + text;
         ASSERT_EQ(ParseNumber(text), ReadByPattern(text)) << text;
     }
+}
+
+// The characters besides the digits that some number lets through are exactly those the
+// digit rows must have codes for: each byte is tried alone before a digit, behind a
+// hexadecimal prefix and between a zero and a digit.
+TEST(NumberSyntax, NonDigitCharactersAreExactlyThoseSomeNumberHolds) {
+    std::string found;
+    for (int byte = 1; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (IsDecimalDigit(c)) continue;
+        const std::string s(1, c);
+        if (ParseNumber(s + "1") || ParseNumber("$" + s) || ParseNumber("0" + s + "1")) found += c;
+    }
+    std::string expected(kNonDigitCharacters);
+    std::ranges::sort(expected);
+    EXPECT_EQ(found, expected);
 }
 
 struct SpinCase {

@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "numoral/rows.h"
 #include "test_support.h"
 
 namespace numoral {
@@ -24,11 +25,11 @@ struct StripCase {
 
 void PrintTo(const StripCase& c, std::ostream* os) { *os << c.row << " " << c.value; }
 
+// The strip a row of the table draws, its pictures set in the row's height.
 GlyphStripLayout LayoutOf(std::string_view row, int32_t value) {
-    if (row == "Maya") return MayaStrip(value);
-    if (row == "Assyrian") return AssyrianStrip(value);
-    if (row == "Korean") return KoreanStrip(value);
-    return HieraticStrip(value);
+    const std::map<std::string_view, std::string_view> controls = {
+        {"Maya", "PB7"}, {"Assyrian", "PB9"}, {"Korean", "PB2"}, {"Hieratic", "PB1"}};
+    return StripOf(*FindRow(controls.at(row)), value);
 }
 
 class StripLayouts : public testing::TestWithParam<StripCase> {};
@@ -36,7 +37,7 @@ class StripLayouts : public testing::TestWithParam<StripCase> {};
 TEST_P(StripLayouts, PlacesEveryPicture) {
     const GlyphStripLayout layout = LayoutOf(GetParam().row, GetParam().value);
     std::vector<Placed> pictures;
-    for (const PlacedPicture& p : layout.pictures) pictures.emplace_back(p.name(), p.x, p.y);
+    for (const PlacedPicture& p : layout.pictures) pictures.emplace_back(p.Name(), p.x, p.y);
     EXPECT_EQ(pictures, GetParam().pictures);
     EXPECT_EQ(layout.cursor, GetParam().cursor);
 }
@@ -156,7 +157,7 @@ TEST_P(StripsOverAllValues, StayWithinTheirBounds) {
     for (int32_t v = 0; v <= 79999; ++v) {
         const GlyphStripLayout layout = LayoutOf(GetParam().row, v);
         for (const PlacedPicture& p : layout.pictures)
-            ASSERT_EQ(FindPicture(p.name()), p.picture) << p.name();
+            ASSERT_EQ(FindPicture(p.Name()), p.picture) << p.Name();
         mostPictures = std::max(mostPictures, layout.pictures.size());
         furthestCursor = std::max(furthestCursor, layout.cursor);
     }
@@ -237,11 +238,21 @@ TEST(Pictures, FoundRegardlessOfLetterCase) {
     EXPECT_EQ(FindPicture(""), nullptr);
 }
 
-TEST(ToBaseDigits, CharactersFromBlankUpward) {
-    EXPECT_EQ(ToBaseDigits(0, 20), " ");
-    EXPECT_EQ(ToBaseDigits(19, 20), "3");  // code 51
-    EXPECT_EQ(ToBaseDigits(20, 20), "! ");
-    EXPECT_EQ(ToBaseDigits(222, 20), "+\"");  // 11, 2
+TEST(ToBaseDigits, MostSignificantFirst) {
+    EXPECT_EQ(ToBaseDigits(0, 20), std::vector<int>{0});
+    EXPECT_EQ(ToBaseDigits(19, 20), std::vector<int>{19});
+    EXPECT_EQ(ToBaseDigits(20, 20), (std::vector<int>{1, 0}));
+    EXPECT_EQ(ToBaseDigits(222, 20), (std::vector<int>{11, 2}));
+    EXPECT_EQ(ToBaseDigits(79999, 2).size(), 17u);
+}
+
+// The places of the calendar count: 18 twenties make the third place.
+TEST(MayaPlaces, EighteenTwentiesMakeTheThirdPlace) {
+    EXPECT_EQ(MayaPlaces(0), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(MayaPlaces(359), (std::vector<int>{0, 17, 19}));
+    EXPECT_EQ(MayaPlaces(360), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(MayaPlaces(7200), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(MayaPlaces(79999), (std::vector<int>{11, 2, 3, 19}));
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST(EveryValue, PictureRowsReadBackAsThemselves) {
     for (int v = 0; v <= 79999; ++v) {
         int korean = 0, pending = 0;
         for (const PlacedPicture& p : KoreanStrip(v).pictures) {
-            const int n = pictureValue(p.name(), "korea");
+            const int n = pictureValue(p.Name(), "korea");
             if (n <= 8) {
                 pending = n + 1;
             } else {
@@ -243,7 +243,7 @@ TEST(EveryValue, PictureRowsReadBackAsThemselves) {
 
         int hieratic = 0, last = 0;
         for (const PlacedPicture& p : HieraticStrip(v).pictures) {
-            const int n = pictureValue(p.name(), "h");
+            const int n = pictureValue(p.Name(), "h");
             hieratic += n == 10000 ? last * 9999 : n;
             last = n;
         }
@@ -254,7 +254,7 @@ TEST(EveryValue, PictureRowsReadBackAsThemselves) {
         std::vector<int> places;
         int secondBarAt = -1;
         for (const PlacedPicture& p : MayaStrip(v).pictures) {
-            const int n = pictureValue(p.name(), "ma");
+            const int n = pictureValue(p.Name(), "ma");
             if (n == 10 && p.x == secondBarAt) {
                 places.back() += 10;
             } else {

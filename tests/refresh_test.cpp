@@ -28,10 +28,10 @@ TEST(Change, NumberInRangeWritesEveryRow) {
     EXPECT_EQ(RowsWritten(outcome), 59u);
     EXPECT_EQ(ValueOf(outcome, "l2").text, "MCMLXXXVII");
     EXPECT_EQ(CodesOf(*ValueOf(outcome, "P6").text), (Codes{32, 59, 67, 66, 65}));
-    EXPECT_EQ(ValueOf(outcome, "PB7").strip, MayaStrip(1987));
-    EXPECT_EQ(ValueOf(outcome, "PB2").strip, KoreanStrip(1987));
-    EXPECT_EQ(ValueOf(outcome, "PB1").strip, HieraticStrip(1987));
-    EXPECT_EQ(ValueOf(outcome, "PB9").strip, AssyrianStrip(1987));
+    EXPECT_EQ(ValueOf(outcome, "PB7").strip, StripOf(*FindRow("PB7"), 1987));
+    EXPECT_EQ(ValueOf(outcome, "PB2").strip, StripOf(*FindRow("PB2"), 1987));
+    EXPECT_EQ(ValueOf(outcome, "PB1").strip, StripOf(*FindRow("PB1"), 1987));
+    EXPECT_EQ(ValueOf(outcome, "PB9").strip, StripOf(*FindRow("PB9"), 1987));
 }
 
 TEST(Change, EmptyTextWritesNothingAndSaysNothing) {
@@ -74,9 +74,9 @@ TEST(Change, LongTextsInRangeDrawEveryPictureRow) {
     const ChangeOutcome outcome = ComputeChange("0000000000123");
     EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(RowsWritten(outcome), 59u);
-    EXPECT_EQ(ValueOf(outcome, "PB2").strip, KoreanStrip(123));
-    EXPECT_EQ(ValueOf(outcome, "PB1").strip, HieraticStrip(123));
-    EXPECT_EQ(ValueOf(outcome, "PB9").strip, AssyrianStrip(123));
+    EXPECT_EQ(ValueOf(outcome, "PB2").strip, StripOf(*FindRow("PB2"), 123));
+    EXPECT_EQ(ValueOf(outcome, "PB1").strip, StripOf(*FindRow("PB1"), 123));
+    EXPECT_EQ(ValueOf(outcome, "PB9").strip, StripOf(*FindRow("PB9"), 123));
     EXPECT_EQ(ValueOf(outcome, "l2").text, "CXXIII");
     EXPECT_EQ(ValueOf(outcome, "P6").text->size(), 14u);  // every typed zero shows
 }

@@ -193,7 +193,7 @@ TEST(RowsOverAllValues, MayaNumeralsCountTheValue) {
         std::vector<char32_t> drawn;
         const PlacedPicture* previous = nullptr;
         for (const PlacedPicture& picture : MayaStrip(value).pictures) {
-            const int n = std::stoi(std::string(picture.name().substr(2)));
+            const int n = std::stoi(std::string(picture.Name().substr(2)));
             if (previous != nullptr && picture.x == previous->x + previous->picture->width + 2) {
                 drawn.back() += static_cast<char32_t>(n);
             } else {

@@ -1,8 +1,6 @@
 // Numoral tests — the row table, checked cell by cell against the window layout.
 #include "numoral/rows.h"
 
-#include "numoral/glyph_meaning.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,16 +21,27 @@ constexpr std::array<std::string_view, 3> kColumnNames = {"full", "left", "right
 constexpr std::array<std::string_view, 7> kFontNames = {"-",      "Glyfo",  "Glyfob", "Glyfoc",
                                                         "Glyfod", "Symbol", "Verdana"};
 constexpr std::array<std::string_view, 3> kKindNames = {"text", "label", "paint"};
+constexpr std::array<std::string_view, 4> kUnicodeNames = {"", "hangul", "maya", "pictures"};
+constexpr std::array<std::string_view, 2> kAlignmentNames = {"top", "centred"};
 
 std::string Describe(const NumeralRow& row) {
     std::ostringstream line;
     line << row.page << " " << NameOf(row.column, kColumnNames) << " " << row.top << " "
          << row.caption << " " << row.control << " " << NameOf(row.kind, kKindNames) << " "
-         << NameOf(row.font, kFontNames) << " " << row.fontHeight << (row.bold ? " bold" : "");
+         << NameOf(row.font, kFontNames) << " " << row.fontHeight << (row.bold ? " bold" : "")
+         << (row.direction == Direction::RightToLeft ? " rtl" : "");
+    if (row.kind == ValueKind::PaintBox) {
+        line << " " << NameOf(row.alignment, kAlignmentNames) << " "
+             << NameOf(row.unicode, kUnicodeNames);
+    } else {
+        EXPECT_EQ(row.unicode, UnicodeForm::GlyphMeanings) << row.control;
+    }
+    if (!row.rowPanel.empty()) line << " in " << row.rowPanel;
     return line.str();
 }
 
-// Page, column, top, caption, control, kind, font, height, bold: one line per row.
+// Page, column, top, caption, control, kind, font, height, bold, right to left; for a
+// paint box the alignment of its pictures and its Unicode form; a row panel's own name.
 // clang-format off
 constexpr std::string_view kLayout[kRowCount] = {
     "1 full 0 Altgriechisch P37 text Glyfob 27",
@@ -40,29 +49,29 @@ constexpr std::string_view kLayout[kRowCount] = {
     "1 left 38 Amharisch P36 text Glyfob 29",
     "1 left 76 Arabisch P6 text Glyfo 27",
     "1 left 114 Armenisch P40 text Glyfob 27",
-    "1 left 152 Assyrisch PB9 paint - 0",
+    "1 left 152 Assyrisch PB9 paint - 0 top pictures",
     "1 left 190 Attisch P38 text Glyfob 27",
     "1 left 228 Bengali P60 text Glyfo 27",
     "1 left 266 Braille P34 text Glyfob 32",
     "1 left 304 Farsi P61 text Glyfo 27",
     "1 left 342 Fingerzahlen P26 text Glyfoc 48 bold",
     "1 left 380 Gotisch P41 text Glyfoc 27",
-    "1 left 418 Hebr\u00e4isch P62 text Glyfo 27",
-    "1 left 456 Himyarisch P39 text Glyfob 28",
+    "1 left 418 Hebr\u00e4isch P62 text Glyfo 27 rtl",
+    "1 left 456 Himyarisch P39 text Glyfob 28 rtl",
     "1 left 494 Hindi P63 text Glyfo 27",
     "1 right 0 Ionisch P64 text Glyfo 27",
     "1 right 38 Kanji P42 text Glyfob 27",
-    "1 right 76 Koreanisch PB2 paint - 0",
+    "1 right 76 Koreanisch PB2 paint - 0 top hangul",
     "1 right 114 Mandschu P14 text Glyfod 28 bold",
-    "1 right 152 Maya PB7 paint - 0",
+    "1 right 152 Maya PB7 paint - 0 top maya",
     "1 right 190 Maya-Hierogl. P22 text Glyfoc 35",
     "1 right 228 Morsecode P15 text Symbol 19",
-    "1 right 266 N'Ko P72 text Glyfob 40",
+    "1 right 266 N'Ko P72 text Glyfob 40 rtl",
     "1 right 304 R\u00f6misch l2 label Verdana 27",
     "1 right 342 Sanskrit P27 text Glyfob 27",
     "1 right 380 Semaphor P7 text Glyfoc 45",
     "1 right 418 Tibetisch P71 text Glyfod 24",
-    "1 right 456 Ungar.Runen P53 text Glyfod 27",
+    "1 right 456 Ungar.Runen P53 text Glyfod 27 rtl",
     "1 right 494 Z\u00e4hlstabzahlen P29 text Glyfod 27",
     "2 left 0 Ath-Seikai P8 text Glyfoc 27",
     "2 left 38 Brahmi P33 text Glyfob 27 bold",
@@ -74,7 +83,7 @@ constexpr std::string_view kLayout[kRowCount] = {
     "2 left 266 Four Line P48 text Glyfod 27",
     "2 left 304 Futurama P10 text Glyfoc 27",
     "2 left 342 Gorwelion P18 text Glyfoc 27",
-    "2 left 380 Hieratisch PB1 paint - 0",
+    "2 left 380 Hieratisch PB1 paint - 0 centred pictures in P16",
     "2 left 418 Kannada P65 text Glyfo 27",
     "2 left 456 Kayah P24 text Glyfod 28",
     "2 left 494 Klingon P30 text Glyfod 27",
@@ -137,7 +146,7 @@ TEST(RowTable, ColumnsStackWithoutGapsAndFitTheirPage) {
         for (size_t i = 0; i < columnTops.size(); ++i)
             EXPECT_EQ(columnTops[i], static_cast<int>(i) * kRowHeight);
         const ColumnGeometry g = GeometryOf(column.first, column.second);
-        EXPECT_LE(g.y + static_cast<int>(columnTops.size()) * kRowHeight, 587);
+        EXPECT_LE(g.y + static_cast<int>(columnTops.size()) * kRowHeight, kPageHeight);
         EXPECT_EQ(g.valueWidth, g.width - kCaptionWidth);
     }
     EXPECT_EQ(GeometryOf(1, Column::FullWidth).valueWidth, 1004);
@@ -164,22 +173,6 @@ TEST(RowTable, FontFamilyNames) {
     for (size_t face = 1; face < kFontNames.size(); ++face) {
         EXPECT_EQ(FamilyName(static_cast<FontFace>(face)), kFontNames[face]);
     }
-}
-
-// The glyphs of the program's fonts were drawn for each row's character height; a row
-// whose height changed would show its signs too large or too small.
-TEST(RowTable, FontsWereDrawnForEveryRowsHeight) {
-    std::map<std::string_view, int> designed;
-    for (const RowDesign& entry : RowDesigns()) designed[entry.control] = entry.fontHeight;
-    int embedded = 0;
-    for (const NumeralRow& row : AllRows()) {
-        if (row.font < FontFace::Glyfo || row.font > FontFace::Glyfod) continue;
-        ++embedded;
-        ASSERT_TRUE(designed.contains(row.control)) << row.control;
-        EXPECT_EQ(designed[row.control], row.fontHeight) << row.control;
-    }
-    EXPECT_EQ(embedded, 53);
-    EXPECT_EQ(designed.size(), 53u);
 }
 
 }  // namespace

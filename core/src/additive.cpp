@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "numoral/number_entry.h"
 #include "short_text.h"
 
 namespace numoral {
@@ -47,7 +48,9 @@ constexpr RomanPlace LettersOfPlace(char one, char five, char ten) {
     RomanPlace place{};
     for (size_t digit = 0; digit < place.size(); ++digit) {
         for (const char sign : kRomanDigits[digit]) {
-            place[digit].letters[place[digit].length++] = sign == '1' ? one : sign == '5' ? five : ten;
+            place[digit].letters[place[digit].length++] = sign == '1'   ? one
+                                                          : sign == '5' ? five
+                                                                        : ten;
         }
     }
     return place;
@@ -80,14 +83,7 @@ void AppendRomanHundreds(ShortText& text, int group) {
     AppendRoman(text, kRomanUnits, group % 10);
 }
 
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
-
-void RomanGroup(std::string& numeral, int count, char one, char five, char ten) {
-    const RomanLetters letters = LettersOfPlace(one, five, ten)[static_cast<size_t>(count)];
-    numeral.append(letters.letters.data(), letters.length);
-}
 
 std::string RomanNumeral(int32_t value) {
     ShortText numeral;  // at most 22 letters, as in "LXXVIII'MDCCCLXXXVIII"

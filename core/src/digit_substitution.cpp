@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "numoral/number_entry.h"
+
 namespace numoral {
 namespace {
 
@@ -14,8 +16,6 @@ constexpr char kBlank = ' ';
 constexpr char Substitute(char c, int firstCode) {
     return GlyphCode(CharCode(c) - '0' + firstCode);
 }
-
-constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One pattern per digit 0..9: '1' is a bar, '0' a gap.
 // clang-format off

@@ -33,7 +33,7 @@ class Reader {
         at_ += count;
         return taken;
     }
-    size_t left() const { return data_.size() - at_; }
+    size_t Left() const { return data_.size() - at_; }
 
   private:
     std::span<const uint8_t> data_;
@@ -50,7 +50,7 @@ constexpr size_t kMaxPixels = size_t{1} << 16;
 
 bool ReadColourTable(Reader& in, int flags, ColourTable& table) {
     const int size = 2 << (flags & 7);
-    if (in.left() < static_cast<size_t>(size) * 3) return false;
+    if (in.Left() < static_cast<size_t>(size) * 3) return false;
     for (int i = 0; i < size; ++i) {
         uint8_t r = 0, g = 0, b = 0;
         in.Byte(r), in.Byte(g), in.Byte(b);
@@ -109,7 +109,7 @@ bool DecompressIndices(Reader& in, int minimumCodeSize, size_t count, std::vecto
 
     uint8_t blockSize = 0;
     while (in.Byte(blockSize) && blockSize > 0) {
-        if (in.left() < blockSize) return false;
+        if (in.Left() < blockSize) return false;
         for (const uint8_t byte : in.Take(blockSize)) {
             bits |= static_cast<uint32_t>(byte) << bitCount;
             bitCount += 8;

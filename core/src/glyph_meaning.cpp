@@ -48,11 +48,4 @@ std::string_view MeaningOf(FontFace font, uint8_t code) {
     return {};
 }
 
-std::span<const RowDesign> RowDesigns() { return kRowDesigns; }
-
-const RowDesign* DesignOf(std::string_view control) {
-    const auto found = std::ranges::find(kRowDesigns, control, &RowDesign::control);
-    return found == std::end(kRowDesigns) ? nullptr : &*found;
-}
-
 }  // namespace numoral

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace numoral {
 namespace {
@@ -47,20 +48,15 @@ bool SameLetters(std::string_view a, std::string_view b) {
 // A strip being laid out, the counterpart of drawing on it.
 class StripBuilder {
   public:
-    enum class Alignment { Top, Centred };
-    explicit StripBuilder(Alignment alignment) : alignment_(alignment) {}
-
     void Append(std::string_view name) {
         const PictureInfo* picture = FindPicture(name);  // every name built below exists
-        const int y = alignment_ == Alignment::Top ? 0 : (kPaintBoxHeight - picture->height) / 2;
-        layout_.pictures.push_back({picture, layout_.cursor, y});
+        layout_.pictures.push_back({picture, layout_.cursor, 0});
         layout_.cursor += picture->width;
     }
     void Gap(int pixels) { layout_.cursor += pixels; }
     GlyphStripLayout Take() { return std::move(layout_); }
 
   private:
-    Alignment alignment_;
     GlyphStripLayout layout_;
 };
 
@@ -78,28 +74,35 @@ const PictureInfo* FindPicture(std::string_view name) {
     return it == kPictures.end() ? nullptr : &*it;
 }
 
-std::string ToBaseDigits(int32_t value, int base) {
-    std::string digits;
+void AlignPictures(GlyphStripLayout& strip, PictureAlignment alignment, int rowHeight) {
+    for (PlacedPicture& placed : strip.pictures) {
+        placed.y =
+            alignment == PictureAlignment::Top ? 0 : (rowHeight - placed.picture->height) / 2;
+    }
+}
+
+std::vector<int> ToBaseDigits(int32_t value, int base) {
+    std::vector<int> digits;
     do {
-        digits.insert(digits.begin(), static_cast<char>(value % base + 32));
+        digits.push_back(value % base);
         value /= base;
     } while (value != 0);
+    std::ranges::reverse(digits);
     return digits;
 }
 
-std::string MayaPlaces(int32_t value) {
+std::vector<int> MayaPlaces(int32_t value) {
     // Places of the calendar count: 20s above the third place, but only 18 twenties
     // make the 360 of the third place.
-    std::string places = ToBaseDigits(value / 360, 20);
-    places += static_cast<char>(value / 20 % 18 + 32);
-    places += static_cast<char>(value % 20 + 32);
+    std::vector<int> places = ToBaseDigits(value / 360, 20);
+    places.push_back(value / 20 % 18);
+    places.push_back(value % 20);
     return places;
 }
 
 GlyphStripLayout MayaStrip(int32_t value) {
-    StripBuilder strip(StripBuilder::Alignment::Top);
-    for (char place : MayaPlaces(value)) {
-        const int n = place - 32;
+    StripBuilder strip;
+    for (const int n : MayaPlaces(value)) {
         if (n <= 10) {
             strip.Append(Numbered("ma", n));
         } else {  // dots beside one bar, then a second bar
@@ -113,7 +116,7 @@ GlyphStripLayout MayaStrip(int32_t value) {
 }
 
 GlyphStripLayout AssyrianStrip(int32_t value) {
-    StripBuilder strip(StripBuilder::Alignment::Top);
+    StripBuilder strip;
     const auto tenSigns = [&](int count) {
         for (int i = 0; i < count; ++i) strip.Append("ass10");
     };
@@ -134,7 +137,7 @@ GlyphStripLayout AssyrianStrip(int32_t value) {
 }
 
 GlyphStripLayout KoreanStrip(int32_t value) {
-    StripBuilder strip(StripBuilder::Alignment::Top);
+    StripBuilder strip;
     const auto digit = [](int n) { return Numbered("korea", n - 1); };
     struct Place {
         int size;
@@ -152,7 +155,7 @@ GlyphStripLayout KoreanStrip(int32_t value) {
 }
 
 GlyphStripLayout HieraticStrip(int32_t value) {
-    StripBuilder strip(StripBuilder::Alignment::Centred);
+    StripBuilder strip;
     if (const int n = value / 10000; n > 0) {
         strip.Append(Numbered("h", n));
         strip.Append("h10000");

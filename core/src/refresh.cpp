@@ -20,7 +20,7 @@ PictureRowCheck CheckPictureRow(std::string_view text) {
 }
 
 RowValue ComputeRow(const NumeralRow& row, const Entry& entry) {
-    if (row.strip != nullptr) return {std::nullopt, row.strip(entry.value)};
+    if (row.strip != nullptr) return {std::nullopt, StripOf(row, entry.value)};
     return {row.text(entry), std::nullopt};
 }
 
@@ -32,7 +32,7 @@ ChangeOutcome ComputeChange(std::string_view text) {
         if (rows[i].drawnBy != DrawnBy::OwnRoutine) continue;
         PictureRowCheck check = CheckPictureRow(text);
         outcome.message = std::move(check.message);
-        if (check.valueToDraw) outcome.rows[i].strip = rows[i].strip(*check.valueToDraw);
+        if (check.valueToDraw) outcome.rows[i].strip = StripOf(rows[i], *check.valueToDraw);
     }
 
     outcome.message.clear();

@@ -46,8 +46,7 @@ RowReading ReadGlyphs(const NumeralRow& row, std::string_view codes) {
     }
     // Display order is left to right; a right-to-left script is stored from its
     // rightmost sign on, so that a bidirectional display shows it as the window does.
-    const RowDesign* design = DesignOf(row.control);
-    if (design && design->rightToLeft) std::ranges::reverse(signs);
+    if (row.direction == Direction::RightToLeft) std::ranges::reverse(signs);
 
     std::string text;
     for (std::string_view sign : signs) text += sign;
@@ -60,7 +59,7 @@ std::string KoreanText(const GlyphStripLayout& strip) {
     constexpr std::string_view kPrefix = "korea";
     std::string text;
     for (const PlacedPicture& picture : strip.pictures) {
-        const std::string_view name = picture.name();
+        const std::string_view name = picture.Name();
         if (!name.starts_with(kPrefix)) continue;
         size_t index = kKoreanSyllables.size();
         std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), index);
@@ -70,21 +69,27 @@ std::string KoreanText(const GlyphStripLayout& strip) {
 }
 
 std::string MayaText(int32_t value) {
-    const std::string places = MayaPlaces(value);
     constexpr char32_t kMayaZero = U'\U0001D2E0';
     std::string text;
-    for (char place : places) AppendUtf8(text, kMayaZero + static_cast<char32_t>(place - 32));
+    for (const int place : MayaPlaces(value)) {
+        AppendUtf8(text, kMayaZero + static_cast<char32_t>(place));
+    }
     return text;
 }
 
 RowReading ReadRow(const NumeralRow& row, const RowValue& value, int32_t entryValue) {
-    if (value.strip) {
-        if (row.strip == &KoreanStrip) return {ReadingKind::Unicode, KoreanText(*value.strip)};
-        if (row.strip == &MayaStrip) return {ReadingKind::Unicode, MayaText(entryValue)};
-        return {ReadingKind::PicturesOnly, {}};
+    if (!value.text && !value.strip) return {ReadingKind::NotWritten, {}};
+    switch (row.unicode) {
+        case UnicodeForm::GlyphMeanings:
+            return ReadGlyphs(row, value.text.value_or(GlyphText{}));
+        case UnicodeForm::HangulSyllables:
+            return {ReadingKind::Unicode, KoreanText(*value.strip)};
+        case UnicodeForm::MayaNumerals:
+            return {ReadingKind::Unicode, MayaText(entryValue)};
+        case UnicodeForm::PicturesOnly:
+            break;
     }
-    if (value.text) return ReadGlyphs(row, *value.text);
-    return {ReadingKind::NotWritten, {}};
+    return {ReadingKind::PicturesOnly, {}};
 }
 
 }  // namespace numoral

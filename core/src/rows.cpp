@@ -16,7 +16,10 @@ namespace {
 using enum Column;
 using enum ValueKind;
 using enum FontFace;
+using enum Direction;
+using enum UnicodeForm;
 using enum DrawnBy;
+using enum PictureAlignment;
 
 // Rules shared by many rows, parameterised by the row's codes.
 template <int First>
@@ -39,34 +42,75 @@ GlyphText OfDigits(const Entry& e) {
     return Numeral(e.digits);
 }
 
-// A text panel, or the Roman label.
+// A text panel, read from right to left where its script is.
 constexpr NumeralRow Text(std::string_view control, std::string_view caption, int page,
                           Column column, int top, FontFace font, int height, bool bold,
-                          TextRule rule) {
-    return {control, caption, page, column,      top,  control == "l2" ? Label : TextPanel,
-            font,    height,  bold, MainRefresh, rule, nullptr,
-            {0, 0}};
+                          TextRule rule, Direction direction = LeftToRight) {
+    return {.control = control,
+            .caption = caption,
+            .page = page,
+            .column = column,
+            .top = top,
+            .kind = TextPanel,
+            .font = font,
+            .fontHeight = height,
+            .bold = bold,
+            .direction = direction,
+            .drawnBy = MainRefresh,
+            .text = rule};
 }
 
+// The Roman label, which sits apart from its caption (kLabelPosition).
+constexpr NumeralRow LabelRow(std::string_view control, std::string_view caption, int page,
+                              Column column, int top, FontFace font, int height, TextRule rule) {
+    return {.control = control,
+            .caption = caption,
+            .page = page,
+            .column = column,
+            .top = top,
+            .kind = Label,
+            .font = font,
+            .fontHeight = height,
+            .drawnBy = MainRefresh,
+            .text = rule};
+}
+
+// A paint box whose pictures sit as `alignment` says, its strip copied to `offset`.
 constexpr NumeralRow Picture(std::string_view control, std::string_view caption, int page,
                              Column column, int top, DrawnBy drawnBy, StripRule rule,
-                             Point offset) {
-    return {control, caption, page,    column,  top,  PaintBox, None,
-            0,       false,   drawnBy, nullptr, rule, offset};
+                             PictureAlignment alignment, Point offset, UnicodeForm unicode,
+                             std::string_view rowPanel = {}) {
+    return {.control = control,
+            .caption = caption,
+            .rowPanel = rowPanel,
+            .page = page,
+            .column = column,
+            .top = top,
+            .kind = PaintBox,
+            .unicode = unicode,
+            .drawnBy = drawnBy,
+            .strip = rule,
+            .alignment = alignment,
+            .stripOffset = offset};
 }
 
 // In the order one change of the entry field writes the rows. Columns: control,
-// caption, page, column, top; then font, character height, bold and the rule (text
-// rows), or who draws it, the rule and the strip's offset (picture rows).
+// caption, page, column, top; then font, character height, bold, the rule and the
+// direction where it is right to left (text rows); or who draws it, the rule, the
+// pictures' alignment, the strip's offset, the Unicode form and the row panel's name
+// where it has one of its own (picture rows).
 // clang-format off
 constexpr std::array<NumeralRow, kRowCount> kRows = {{
     // Picture rows with checks of their own, drawn before the main refresh.
-    Picture("PB2", "Koreanisch", 1, Right, 76, OwnRoutine, KoreanStrip, {8, 3}),
-    Picture("PB1", "Hieratisch", 2, Left, 380, OwnRoutine, HieraticStrip, {8, 3}),
-    Picture("PB9", "Assyrisch", 1, Left, 152, OwnRoutine, AssyrianStrip, {8, 2}),
+    Picture("PB2", "Koreanisch", 1, Right, 76, OwnRoutine, KoreanStrip, Top, {8, 3},
+            HangulSyllables),
+    Picture("PB1", "Hieratisch", 2, Left, 380, OwnRoutine, HieraticStrip, Centred, {8, 3},
+            PicturesOnly, "P16"),
+    Picture("PB9", "Assyrisch", 1, Left, 152, OwnRoutine, AssyrianStrip, Top, {8, 2},
+            PicturesOnly),
 
     // The main refresh, after its validation.
-    Text("l2", "R\xC3\xB6misch", 1, Right, 304, Verdana, 27, false, OfValue<RomanNumeral>),
+    LabelRow("l2", "R\xC3\xB6misch", 1, Right, 304, Verdana, 27, OfValue<RomanNumeral>),
     Text("P36", "Amharisch", 1, Left, 38, Glyfob, 29, false, OfValue<EthiopicNumeral>),
     Text("P27", "Sanskrit", 1, Right, 342, Glyfob, 27, false, OfValue<AryabhataNumeral>),
     Text("P40", "Armenisch", 1, Left, 114, Glyfob, 27, false, OfValue<ArmenianNumeral>),
@@ -76,23 +120,25 @@ constexpr std::array<NumeralRow, kRowCount> kRows = {{
     Text("P26", "Fingerzahlen", 1, Left, 342, Glyfoc, 48, true, Digits<245>),
     Text("P7", "Semaphor", 1, Right, 380, Glyfoc, 45, false, Digits<131>),
     Text("P72", "N'Ko", 1, Right, 266, Glyfob, 40, false,
-         [](const Entry& e) { return MapDigitsReversed(e.digits, 110); }),
+         [](const Entry& e) { return MapDigitsReversed(e.digits, 110); }, RightToLeft),
     Text("P34", "Braille", 1, Left, 266, Glyfob, 32, false, Digits<243>),
     Text("P33", "Brahmi", 2, Left, 38, Glyfob, 27, true, Digits<48>),
     Text("P71", "Tibetisch", 1, Right, 418, Glyfod, 24, false, Digits<223>),
     Text("P29", "Z\xC3\xA4hlstabzahlen", 1, Right, 494, Glyfod, 27, false, Digits<233>),
     Text("P67", "Postcode", 2, Right, 228, Glyfoc, 27, false, OfDigits<PostcodeBars>),
     Text("P37", "Altgriechisch", 1, FullWidth, 0, Glyfob, 27, false, OfValue<AcrophonicNumeral>),
-    Text("P39", "Himyarisch", 1, Left, 456, Glyfob, 28, false, OfDigits<HimyariticNumeral>),
+    Text("P39", "Himyarisch", 1, Left, 456, Glyfob, 28, false, OfDigits<HimyariticNumeral>,
+         RightToLeft),
     Text("P28", "\xC3\x84gyptisch", 1, Left, 0, Glyfob, 29, false, OfValue<EgyptianNumeral>),
     Text("P38", "Attisch", 1, Left, 190, Glyfob, 27, false, OfValue<AtticNumeral>),
     Text("P66", "Laotisch", 2, Right, 0, Glyfo, 27, false, OfDigits<LaoDigits>),
     Text("P61", "Farsi", 1, Left, 304, Glyfo, 27, false, OfDigits<FarsiDigits>),
     Text("P42", "Kanji", 1, Right, 38, Glyfob, 27, false,
          [](const Entry& e) { return MultiplicativeNumeral(e.value, kKanjiSigns); }),
-    Picture("PB7", "Maya", 1, Right, 152, MainRefresh, MayaStrip, {8, 8}),
+    Picture("PB7", "Maya", 1, Right, 152, MainRefresh, MayaStrip, Top, {8, 8}, MayaNumerals),
     Text("P64", "Ionisch", 1, Right, 0, Glyfo, 27, false, OfValue<IonicNumeral>),
-    Text("P62", "Hebr\xC3\xA4isch", 1, Left, 418, Glyfo, 27, false, OfValue<HebrewNumeral>),
+    Text("P62", "Hebr\xC3\xA4isch", 1, Left, 418, Glyfo, 27, false, OfValue<HebrewNumeral>,
+         RightToLeft),
     Text("P9", "Oxidilogi", 2, Right, 152, Glyfoc, 27, false, OfValue<OxidilogiDigits>),
     Text("P8", "Ath-Seikai", 2, Left, 0, Glyfoc, 27, false, Digits<108>),
     Text("P73", "Khmer", 2, Left, 532, Glyfob, 24, false, Digits<203>),
@@ -121,7 +167,8 @@ constexpr std::array<NumeralRow, kRowCount> kRows = {{
     Text("P4", "P\xC3\xA9krif", 2, Right, 190, Glyfod, 27, false,
          [](const Entry& e) { return "  (" + PositionalGlyphs(e.value, 48, 12) + ")"; }),
     Text("P22", "Maya-Hierogl.", 1, Right, 190, Glyfoc, 35, false, OfValue<MayaHieroglyphs>),
-    Text("P53", "Ungar.Runen", 1, Right, 456, Glyfod, 27, false, OfValue<OldHungarianNumeral>),
+    Text("P53", "Ungar.Runen", 1, Right, 456, Glyfod, 27, false, OfValue<OldHungarianNumeral>,
+         RightToLeft),
     Text("P14", "Mandschu", 1, Right, 114, Glyfod, 28, true, OfValue<ManchuNumeral>),
     Text("P41", "Gotisch", 1, Left, 380, Glyfoc, 27, false, OfValue<GothicNumeral>),
     Text("P25", "Suzhou", 2, Right, 380, Glyfod, 24, false,
@@ -152,8 +199,13 @@ const NumeralRow* FindRow(std::string_view control) {
     return it == kRows.end() ? nullptr : &*it;
 }
 
+GlyphStripLayout StripOf(const NumeralRow& row, int32_t value) {
+    GlyphStripLayout strip = row.strip(value);
+    AlignPictures(strip, row.alignment, kRowHeight);
+    return strip;
+}
+
 ColumnGeometry GeometryOf(int page, Column column) {
-    constexpr int kPageWidth = 1104;
     constexpr int kSplit = 548;  // where the right column begins
     // Page 1 keeps its first 38 px for the full-width row.
     const int y = page == 1 && column != FullWidth ? kRowHeight : 0;

@@ -15,7 +15,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 ROOT = Path(os.environ.get("NUMORAL_ROOT", Path(__file__).resolve().parents[2]))
 FONTS_DIR = Path(os.environ.get("NUMORAL_FONTS_DIR", ROOT / "resources" / "fonts"))
-sys.path.insert(0, str(ROOT / "tools" / "fonts"))
+sys.path[:0] = [str(ROOT / "tools"), str(ROOT / "tools" / "fonts")]
+import row_table  # noqa: E402  (the program's row table)
 import tables  # noqa: E402  (the generator's code tables)
 from make_fonts import cmap_codes  # noqa: E402
 from signs import Drawing  # noqa: E402
@@ -49,7 +50,7 @@ class DrawnSigns(unittest.TestCase):
         cls.runs = drawn_runs()
         cls.rasters = {}
         for family, run in cls.runs:
-            px = next(iter(run.rows.values()))
+            px = row_table.font_height(run.rows[0])
             font = ImageFont.truetype(str(FONTS_DIR / f"{family}.ttf"), px,
                                       layout_engine=ImageFont.Layout.BASIC)
             mapping = cmap_codes(family)

@@ -18,20 +18,15 @@ from fontTools.ttLib import TTFont
 ROOT = Path(os.environ.get("NUMORAL_ROOT", Path(__file__).resolve().parents[2]))
 CLI = os.environ.get("NUMORAL_CLI")
 FONTS_DIR = ROOT / "resources" / "fonts"
-sys.path.insert(0, str(ROOT / "tools" / "fonts"))
+sys.path[:0] = [str(ROOT / "tools"), str(ROOT / "tools" / "fonts")]
+import row_table  # noqa: E402  (the program's row table)
 import tables  # noqa: E402  (the generator's code tables)
 FAMILIES = ("Glyfo", "Glyfob", "Glyfoc", "Glyfod")
 LATIN = set(range(0x20, 0x7F)) | set(range(0xA0, 0x100))
 GLYFOC_EXTRA = {0x0152, 0x0160, 0x0192, 0x02C6, 0x201E, 0x2020, 0x2021, 0x2026, 0x2030, 0x2039}
-# The font of every text panel, by value control.
-ROW_FONTS = {
-    "Glyfo": "P6 P61 P60 P63 P65 P70 P66 P69 P62 P64 P57",
-    "Glyfob": "P33 P40 P42 P72 P37 P38 P27 P39 P73 P28 P36 P34",
-    "Glyfoc": "P68 P41 P21 P17 P13 P67 P8 P22 P7 P31 P10 P9 P20 P18 P19 P26",
-    "Glyfod": "P25 P4 P12 P14 P35 P53 P24 P48 P49 P45 P23 P71 P29 P30",
-}
-FONT_OF_ROW = {control: family for family, controls in ROW_FONTS.items()
-               for control in controls.split()}
+# The font of every text panel in one of the four fonts, by value control.
+FONT_OF_ROW = {row["control"]: family for family in FAMILIES
+               for row in row_table.text_rows(family)}
 
 
 def load(family):

@@ -12,7 +12,7 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(os.environ.get("NUMORAL_ROOT", Path(__file__).resolve().parents[2]))
-sys.path.insert(0, str(ROOT / "tools" / "pictures"))
+sys.path[:0] = [str(ROOT / "tools"), str(ROOT / "tools" / "pictures")]
 import assyrian  # noqa: E402  (the drawing code)
 
 DARK = 128      # a pixel darker than this is ink
@@ -81,7 +81,6 @@ class Pictures(unittest.TestCase):
         cls.pictures = {name: quantised(assyrian.draw(name)) for name in SIZES}
 
     def test_every_name_with_its_size(self):
-        self.assertEqual(assyrian.SIZES, SIZES)
         for name, size in SIZES.items():
             with self.subTest(name=name):
                 picture = assyrian.draw(name)

@@ -19,26 +19,15 @@ PICTURES = ROOT / "resources" / "pictures"
 GENERATOR = ROOT / "tools" / "pictures" / "make_pictures.py"
 NOTO_CJK = Path("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
 
-# Every picture the rows ask for, with its size; the sizes decide where the next
-# picture of a row lands.
-MAYA = {"MA0": (18, 12), "MA1": (5, 5), "MA2": (5, 11), "MA3": (5, 17), "MA4": (5, 23),
-        "MA5": (4, 23), "MA6": (11, 23), "MA7": (11, 23), "MA8": (11, 23), "MA9": (11, 23),
-        "MA10": (10, 23)}
-ASSYRIAN = {"ASS0": (14, 24), "ASS1": (13, 36), "ASS2": (25, 37), "ASS3": (37, 37),
-            "ASS4": (42, 32), "ASS5": (37, 38), "ASS6": (36, 36), "ASS7": (36, 37),
-            "ASS8": (36, 37), "ASS9": (37, 37), "ASS10": (13, 37)}
-KOREAN = {f"KOREA{i}": (w, 26) for i, w in enumerate(
-    [24, 24, 26, 26, 26, 26, 24, 26, 26, 24, 24, 24, 26])}
-HIERATIC_TABLE = {  # digit: units, tens, hundreds, thousands
-    1: ((4, 16), (18, 20), (38, 12), (22, 29)), 2: ((9, 16), (16, 23), (38, 17), (45, 28)),
-    3: ((12, 16), (19, 21), (38, 17), (34, 26)), 4: ((16, 6), (23, 13), (39, 19), (34, 27)),
-    5: ((16, 16), (10, 18), (41, 28), (50, 22)), 6: ((14, 17), (31, 14), (42, 30), (31, 22)),
-    7: ((25, 12), (16, 20), (38, 22), (32, 24)), 8: ((16, 10), (31, 24), (42, 22), (33, 23)),
-    9: ((28, 24), (31, 18), (44, 20), (34, 33)),
-}
-HIERATIC = {f"H{digit * 10 ** place}": size for digit, sizes in HIERATIC_TABLE.items()
-            for place, size in enumerate(sizes)}
-HIERATIC["H10000"] = (31, 29)
+sys.path.insert(0, str(ROOT / "tools"))
+import row_table  # noqa: E402  (the program's row table and picture sizes)
+
+# Every picture the rows ask for, with its size in the program's table; the sizes
+# decide where the next picture of a row lands.
+MAYA = row_table.picture_sizes("ma")
+ASSYRIAN = row_table.picture_sizes("ass")
+KOREAN = row_table.picture_sizes("korea")
+HIERATIC = row_table.picture_sizes("h")
 ALL = MAYA | ASSYRIAN | KOREAN | HIERATIC
 
 

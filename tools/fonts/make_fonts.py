@@ -3,7 +3,8 @@
 
     /usr/bin/python3 tools/fonts/make_fonts.py [OUTPUT_ROOT]
 
-Reads the code tables of tables.py and Debian's Noto fonts (fonts-noto-core,
+Reads the code tables of tables.py, the program's row table (tools/row_table.json) and
+Debian's Noto fonts (fonts-noto-core,
 fonts-noto-cjk; HarfBuzz's hb-shape from libharfbuzz-bin shapes the Manchu words) and
 writes, under OUTPUT_ROOT (the repository by default):
 
@@ -21,9 +22,11 @@ from fontTools.fontBuilder import FontBuilder
 from fontTools.misc.transform import Transform
 from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
-import tables
-from outlines import NOTO_CJK, NOTO_DIR, Outline, drawn, open_font, rectangle
-from signs import Filler
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import row_table  # noqa: E402
+import tables  # noqa: E402
+from outlines import NOTO_CJK, NOTO_DIR, Outline, drawn, open_font, rectangle  # noqa: E402
+from signs import Filler  # noqa: E402
 
 UNITS_PER_EM = 2048
 # The OS/2 Windows metrics the text panels place a line by: the line is one em high,
@@ -58,7 +61,7 @@ def place_run(run):
     typical sign's middle is centred, so that the outliers do not shrink the rest."""
     outlines = {code: sign.outline() for code, sign in run.glyphs.items()}
     boxes = [o.bounds() for o in outlines.values() if o.bounds()]
-    px = next(iter(run.rows.values()))
+    px = row_table.font_height(run.rows[0])
     if run.body:
         extent = statistics.median(b[3] - b[1] for b in boxes)
         middle = statistics.median((b[1] + b[3]) / 2 for b in boxes)
@@ -73,13 +76,13 @@ def place_run(run):
 
 
 def filler_for(family, code):
-    """The character a free code shows: a typed character landing on it, or its own."""
-    for font, _control, first in tables.TYPED_ROWS:
-        if font != family:
-            continue
-        for ch in tables.TYPED_CHARACTERS:
-            if (first + ord(ch) - 48) % 256 == code:
-                return Filler(ch)
+    """The character a free code shows: a character typed into the entry field that a
+    row of the font turns into this code (the first such row in window order), or the
+    code's own character."""
+    for row in row_table.text_rows(family):
+        for character, typed_code in row["typed"]:
+            if typed_code == code:
+                return Filler(character)
     return Filler(bytes([code]).decode("cp1252"))
 
 
@@ -195,18 +198,7 @@ def meanings_source(all_placed):
                 lines.append(f'    "\\xEF\\xBF\\xBD",  // {code}, no glyph')
         lines.append("}};")
         lines.append("")
-    lines.append("// Each text row's character height its glyphs were drawn for, and whether its")
-    lines.append("// script is written from right to left.")
-    lines.append("constexpr RowDesign kRowDesigns[] = {")
-    seen = {}
-    for runs in tables.FONTS.values():
-        for run in runs:
-            for control, px in run.rows.items():
-                seen.setdefault(control, (px, run.right_to_left))
-    for control, (px, right_to_left) in seen.items():
-        lines.append(f'    {{"{control}", {px}, {"true" if right_to_left else "false"}}},')
-    lines.append("};")
-    return "\n".join(lines) + "\n"
+    return "\n".join(lines[:-1]) + "\n"
 
 
 def licence_text(copyrights):

@@ -12,14 +12,16 @@ it); any other code says that it has no glyph. The fonts are read from DIR
 Glyfo.png .. Glyfod.png. Same fonts, same bytes.
 """
 import argparse
-import re
+import sys
 import textwrap
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
-import tables
-from make_fonts import cmap_codes, filler_for
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import row_table  # noqa: E402
+import tables  # noqa: E402
+from make_fonts import cmap_codes, filler_for  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 LABEL_FONT = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"
@@ -30,22 +32,12 @@ ROW_TOP, ROW_H = 104, 38  # the band showing the sign at its real size, as high 
 INK, PAPER, GRID, NOTE = 0, 255, 200, 110
 
 
-def row_captions():
-    """value control -> caption, read from the program's row table."""
-    source = (ROOT / "core" / "src" / "rows.cpp").read_text(encoding="utf-8")
-    captions = {}
-    for control, literal in re.findall(r'(?:Text|Picture)\("(\w+)", "([^"]*)"', source):
-        raw = re.sub(r"\\x([0-9A-Fa-f]{2})", lambda m: chr(int(m.group(1), 16)), literal)
-        captions[control] = raw.encode("latin-1").decode("utf-8")
-    return captions
-
-
-def code_users(family, captions):
+def code_users(family):
     """code -> (character height of its first row, text naming who shows it)."""
     users = {}
     for run in tables.FONTS[family]:
-        names = ", ".join(captions.get(control, control) for control in run.rows)
-        px = next(iter(run.rows.values()))
+        names = ", ".join(row_table.ROWS[control]["caption"] for control in run.rows)
+        px = row_table.font_height(run.rows[0])
         for code in run.glyphs:
             if code in users:
                 users[code] = (users[code][0], users[code][1] + ", " + names)
@@ -54,10 +46,10 @@ def code_users(family, captions):
     return users
 
 
-def sheet(family, fonts_dir, captions):
+def sheet(family, fonts_dir):
     codes = range(0x20, 0x100)
     mapping = cmap_codes(family)
-    users = code_users(family, captions)
+    users = code_users(family)
     lines = (len(codes) + COLUMNS - 1) // COLUMNS
     image = Image.new("L", (COLUMNS * CELL_W + 1, lines * CELL_H + 41), PAPER)
     draw = ImageDraw.Draw(image)
@@ -112,10 +104,8 @@ def main():
     parser.add_argument("output", type=Path, nargs="?", default=ROOT / "docs" / "glyphs")
     arguments = parser.parse_args()
     arguments.output.mkdir(parents=True, exist_ok=True)
-    captions = row_captions()
     for family in tables.FONTS:
-        sheet(family, arguments.fonts, captions).save(arguments.output / f"{family}.png",
-                                                      optimize=True)
+        sheet(family, arguments.fonts).save(arguments.output / f"{family}.png", optimize=True)
 
 
 if __name__ == "__main__":

@@ -2,8 +2,9 @@
 
 A run is the glyphs of one row (or of rows that share them), drawn to one size so that
 the row reads evenly: `height` is the height in pixels that the run's ink spans at the
-character height of the run's first row. These tables are also the program's knowledge of which
-Unicode character each code shows (make_fonts.py writes them out for the core).
+character height of the run's first row (row_table.py gives every row's character
+height). These tables are also the program's knowledge of which Unicode character each
+code shows (make_fonts.py writes them out for the core).
 
 The numerals that no font holds are drawn in code, one module per system in designs/.
 Codes that no run claims are filled by make_fonts.py (see signs.Filler).
@@ -21,33 +22,15 @@ from signs import Composite, ManchuWord, MarkBelow, Sign, signs
 @dataclass(frozen=True)
 class Run:
     name: str
-    rows: dict  # value control -> its character height in px in the window
+    rows: tuple  # the value controls of the rows that show the run
     glyphs: dict  # code -> sign
     height: int = 22
     body: int = 0  # if set, the height of the run's typical sign instead (make_fonts.place_run)
-    right_to_left: bool = False  # a script written from right to left
 
 
 def codes(first, sources):
     return {first + i: source for i, source in enumerate(sources)}
 
-
-# Rows that turn every typed character into a code (first code + character - 48), so
-# that a blank, a sign or a hexadecimal letter lands on some code of the font.
-# (font, value control, code of digit 0 in that arithmetic)
-TYPED_ROWS = [
-    ("Glyfo", "P6", 58), ("Glyfo", "P61", 64), ("Glyfo", "P60", 71), ("Glyfo", "P63", 81),
-    ("Glyfo", "P65", 91), ("Glyfo", "P69", 160), ("Glyfo", "P70", 111), ("Glyfo", "P66", 243),
-    ("Glyfo", "P57", 229),
-    ("Glyfob", "P72", 110), ("Glyfob", "P34", 243), ("Glyfob", "P33", 48), ("Glyfob", "P73", 203),
-    ("Glyfoc", "P26", 245), ("Glyfoc", "P7", 131), ("Glyfoc", "P8", 108), ("Glyfoc", "P19", 235),
-    ("Glyfoc", "P10", 197), ("Glyfoc", "P20", 213), ("Glyfoc", "P68", 48), ("Glyfoc", "P21", 85),
-    ("Glyfoc", "P17", 95), ("Glyfoc", "P18", 223),
-    ("Glyfod", "P71", 223), ("Glyfod", "P29", 233), ("Glyfod", "P30", 243), ("Glyfod", "P35", 111),
-    ("Glyfod", "P24", 161), ("Glyfod", "P12", 71),
-]
-# What the number syntax lets through besides the digits.
-TYPED_CHARACTERS = " +-$xXABCDEFabcdef"
 
 ARABIC = "NotoSansArabic-Regular.ttf"
 HEBREW = "NotoSansHebrew-Regular.ttf"
@@ -62,25 +45,24 @@ def chars(first, count):
 
 
 GLYFO = [
-    Run("Arabic-Indic digits, with the Persian forms of 4, 5 and 6", {"P6": 27, "P61": 27},
+    Run("Arabic-Indic digits, with the Persian forms of 4, 5 and 6", ("P6", "P61"),
         codes(58, signs(ARABIC, chars(0x660, 10) + chars(0x6F4, 3)))),
-    Run("Bengali digits", {"P60": 27}, codes(71, signs("NotoSansBengali-Regular.ttf", chars(0x9E6, 10)))),
-    Run("Devanagari digits", {"P63": 27}, codes(81, signs(DEVANAGARI, chars(0x966, 10)))),
-    Run("Kannada digits", {"P65": 27}, codes(91, signs("NotoSansKannada-Regular.ttf", chars(0xCE6, 10)))),
-    Run("Thai digits", {"P70": 27}, codes(111, signs("NotoSansThai-Regular.ttf", chars(0xE50, 10)))),
-    Run("Lao digits, in two pieces", {"P66": 27},
+    Run("Bengali digits", ("P60",), codes(71, signs("NotoSansBengali-Regular.ttf", chars(0x9E6, 10)))),
+    Run("Devanagari digits", ("P63",), codes(81, signs(DEVANAGARI, chars(0x966, 10)))),
+    Run("Kannada digits", ("P65",), codes(91, signs("NotoSansKannada-Regular.ttf", chars(0xCE6, 10)))),
+    Run("Thai digits", ("P70",), codes(111, signs("NotoSansThai-Regular.ttf", chars(0xE50, 10)))),
+    Run("Lao digits, in two pieces", ("P66",),
         codes(121, signs("NotoSansLao-Regular.ttf", chars(0xED0, 6)))
         | codes(249, signs("NotoSansLao-Regular.ttf", chars(0xED6, 4)))),
-    Run("Tamil digits", {"P69": 27}, codes(160, signs("NotoSansTamil-Regular.ttf", chars(0xBE6, 10))),
+    Run("Tamil digits", ("P69",), codes(160, signs("NotoSansTamil-Regular.ttf", chars(0xBE6, 10))),
         body=15),
-    Run("Hebrew letters: units, tens, hundreds with the final forms, geresh", {"P62": 27},
-        codes(173, signs(HEBREW, "אבגדהוזחטיכלמנסעפצקרשתךםןףץ\u05F3")), body=17,
-        right_to_left=True),
+    Run("Hebrew letters: units, tens, hundreds with the final forms, geresh", ("P62",),
+        codes(173, signs(HEBREW, "אבגדהוזחטיכלמנסעפצקרשתךםןףץ\u05F3")), body=17),
     Run("Greek letters with stigma, koppa and sampi; capital Mu; lower numeral sign",
-        {"P64": 27},
+        ("P64",),
         {44: Sign("\u0375", GREEK), 201: Sign("Μ", GREEK)}
         | codes(202, signs(GREEK, "αβγδεϛζηθικλμνξοπϟρστυφχψωϡ")), height=30),
-    Run("SpaceKees digits", {"P57": 27}, codes(229, spacekees.digits())),
+    Run("SpaceKees digits", ("P57",), codes(229, spacekees.digits())),
 ]
 
 # The 50 of the classical acrophonic numerals is a Pi holding a small Delta; Unicode
@@ -100,54 +82,52 @@ DEVANAGARI_CONSONANTS = "कखगघङचछजझञटठडढणतथद�
 DEVANAGARI_TENS = "यरलवशषस"  # ya .. sa: 30 .. 90
 
 GLYFOB = [
-    Run("Brahmi digits", {"P33": 27}, codes(48, signs("NotoSansBrahmi-Regular.ttf", chars(0x11066, 10)))),
-    Run("Armenian capitals Ayb to Keh", {"P40": 27},
+    Run("Brahmi digits", ("P33",), codes(48, signs("NotoSansBrahmi-Regular.ttf", chars(0x11066, 10)))),
+    Run("Armenian capitals Ayb to Keh", ("P40",),
         codes(61, signs("NotoSansArmenian-Regular.ttf", chars(0x531, 36)))),
-    Run("Kanji digits and place signs", {"P42": 27},
+    Run("Kanji digits and place signs", ("P42",),
         codes(97, signs("CJK-JP", "一二三四五六七八九十百千万"))),
-    Run("N'Ko digits", {"P72": 40}, codes(110, signs("NotoSansNKo-Regular.ttf", chars(0x7C0, 10))),
-        right_to_left=True),
-    Run("Greek capitals of the acrophonic numerals", {"P37": 27, "P38": 27},
+    Run("N'Ko digits", ("P72",), codes(110, signs("NotoSansNKo-Regular.ttf", chars(0x7C0, 10)))),
+    Run("Greek capitals of the acrophonic numerals", ("P37", "P38"),
         codes(120, signs(GREEK, "ΙΠΔ") + [PI_WITH_DELTA] + signs(GREEK, "ΗΧΜ"))),
-    Run("Attic five-signs", {"P38": 27}, codes(218, signs(SYMBOLS2, chars(0x10143, 5)))),
-    Run("Devanagari consonants of Aryabhata's numerals, vowel signs i and u", {"P27": 27},
+    Run("Attic five-signs", ("P38",), codes(218, signs(SYMBOLS2, chars(0x10143, 5)))),
+    Run("Devanagari consonants of Aryabhata's numerals, vowel signs i and u", ("P27",),
         {160: Sign("\u093F", DEVANAGARI)}
         | codes(161, signs(DEVANAGARI, DEVANAGARI_CONSONANTS + DEVANAGARI_TENS))
         | {194: MarkBelow(Sign("\u0941", DEVANAGARI), DEVANAGARI_CONSONANTS)}, height=34),
-    Run("Old South Arabian numbers and number letters", {"P39": 28},
+    Run("Old South Arabian numbers and number letters", ("P39",),
         {195: Sign("\U00010A7F", OLD_SOUTH_ARABIAN), 196: Sign("\U00010A7D", OLD_SOUTH_ARABIAN),
          197: Sign("\U00010A72", OLD_SOUTH_ARABIAN), 198: Sign("\U00010A63", OLD_SOUTH_ARABIAN),
          199: Sign("\U00010A71", OLD_SOUTH_ARABIAN), 200: OSA_TEN_THOUSAND,
-         201: Sign("\U00010A6D", OLD_SOUTH_ARABIAN), 202: Sign("\U00010A7E", OLD_SOUTH_ARABIAN)},
-        right_to_left=True),
-    Run("Khmer digits", {"P73": 24}, codes(203, signs("NotoSansKhmer-Regular.ttf", chars(0x17E0, 10)))),
-    Run("Egyptian hieroglyph numerals", {"P28": 29},
+         201: Sign("\U00010A6D", OLD_SOUTH_ARABIAN), 202: Sign("\U00010A7E", OLD_SOUTH_ARABIAN)}),
+    Run("Khmer digits", ("P73",), codes(203, signs("NotoSansKhmer-Regular.ttf", chars(0x17E0, 10)))),
+    Run("Egyptian hieroglyph numerals", ("P28",),
         codes(213, signs("NotoSansEgyptianHieroglyphs-Regular.ttf",
                          "\U000133FA\U00013386\U00013362\U000131BC\U000130AD")), height=34),
-    Run("Ethiopic numbers", {"P36": 29}, codes(223, signs("NotoSansEthiopic-Regular.ttf", chars(0x1369, 20)))),
-    Run("Braille cells of the digits 0 to 9", {"P34": 32},
+    Run("Ethiopic numbers", ("P36",), codes(223, signs("NotoSansEthiopic-Regular.ttf", chars(0x1369, 20)))),
+    Run("Braille cells of the digits 0 to 9", ("P34",),
         codes(243, signs(SYMBOLS2, "\u281A\u2801\u2803\u2809\u2819\u2811\u280B\u281B\u2813\u280A"))),
 ]
 
 GLYFOC = [
-    Run("Osmanya digits", {"P68": 29}, codes(48, signs("NotoSansOsmanya-Regular.ttf", chars(0x104A0, 10)))),
-    Run("Gothic number letters", {"P41": 27},
+    Run("Osmanya digits", ("P68",), codes(48, signs("NotoSansOsmanya-Regular.ttf", chars(0x104A0, 10)))),
+    Run("Gothic number letters", ("P41",),
         codes(58, signs("NotoSansGothic-Regular.ttf", chars(0x10330, 27))), body=17),
-    Run("Tenctonese digits", {"P21": 29}, codes(85, tenctonese.digits())),
-    Run("Zentlardy digits", {"P17": 28}, codes(95, zentlardy.digits())),
-    Run("Dualcode digits and the Postcode bar", {"P13": 28, "P67": 27}, codes(105, bars.digits())),
-    Run("Ath-Seikai digits", {"P8": 27}, codes(108, ath_seikai.digits())),
-    Run("Maya head-variant digits 0 to 19, in two pieces", {"P22": 35},
+    Run("Tenctonese digits", ("P21",), codes(85, tenctonese.digits())),
+    Run("Zentlardy digits", ("P17",), codes(95, zentlardy.digits())),
+    Run("Dualcode digits and the Postcode bar", ("P13", "P67"), codes(105, bars.digits())),
+    Run("Ath-Seikai digits", ("P8",), codes(108, ath_seikai.digits())),
+    Run("Maya head-variant digits 0 to 19, in two pieces", ("P22",),
         codes(118, maya_heads.digits()[:9]) | codes(160, maya_heads.digits()[9:]), height=32),
-    Run("Semaphore digits", {"P7": 45}, codes(131, semaphore.digits()), height=34),
-    Run("D'Ni digits 0 to 24", {"P31": 24}, codes(171, dni.digits())),
-    Run("Futurama digits", {"P10": 27}, codes(197, futurama.digits())),
-    Run("Oxidilogi digits 0 to 5", {"P9": 27}, codes(207, oxidilogi.digits())),
-    Run("Stargate-Antik digits", {"P20": 27}, codes(213, stargate.digits()), height=24),
-    Run("Gorwelion digits and frame", {"P18": 27},
+    Run("Semaphore digits", ("P7",), codes(131, semaphore.digits()), height=34),
+    Run("D'Ni digits 0 to 24", ("P31",), codes(171, dni.digits())),
+    Run("Futurama digits", ("P10",), codes(197, futurama.digits())),
+    Run("Oxidilogi digits 0 to 5", ("P9",), codes(207, oxidilogi.digits())),
+    Run("Stargate-Antik digits", ("P20",), codes(213, stargate.digits()), height=24),
+    Run("Gorwelion digits and frame", ("P18",),
         codes(223, gorwelion.digits() + gorwelion.frames())),
-    Run("Narn digits", {"P19": 29}, codes(235, narn.digits())),
-    Run("Finger numbers", {"P26": 48}, codes(245, fingers.digits()), height=34),
+    Run("Narn digits", ("P19",), codes(235, narn.digits())),
+    Run("Finger numbers", ("P26",), codes(245, fingers.digits()), height=34),
 ]
 
 MANCHU_NUMBERS = [  # 1 .. 19, then 20 .. 90, then 100, 1000, 10000
@@ -163,29 +143,29 @@ MANCHU_NUMBERS = [  # 1 .. 19, then 20 .. 90, then 100, 1000, 10000
 ]
 
 GLYFOD = [
-    Run("Suzhou numerals and place signs", {"P25": 24},
+    Run("Suzhou numerals and place signs", ("P25",),
         {33: Sign("萬", "CJK-TC"), 34: Sign("千", "CJK-TC"), 35: Sign("百", "CJK-TC"),
          36: Sign("十", "CJK-TC")} | codes(62, signs("CJK-TC", chars(0x3021, 9)))),
-    Run("Pékrif digits 0 to 11 in brackets", {"P4": 27},
+    Run("Pékrif digits 0 to 11 in brackets", ("P4",),
         codes(40, pekrif.brackets()) | codes(48, pekrif.digits())),
-    Run("Pahawh Hmong digits", {"P12": 31},
+    Run("Pahawh Hmong digits", ("P12",),
         codes(71, signs("NotoSansPahawhHmong-Regular.ttf", chars(0x16B50, 10)))),
-    Run("Manchu number words", {"P14": 28},
+    Run("Manchu number words", ("P14",),
         codes(81, [ManchuWord(latin, words) for latin, words in MANCHU_NUMBERS]), height=32),
-    Run("Dancing Men digits", {"P35": 37}, codes(111, dancing_men.digits()), height=30),
-    Run("Old Hungarian numbers", {"P53": 27},
+    Run("Dancing Men digits", ("P35",), codes(111, dancing_men.digits()), height=30),
+    Run("Old Hungarian numbers", ("P53",),
         codes(122, signs("NotoSansOldHungarian-Regular.ttf", chars(0x10CFA, 5)))
-        | {160: Sign("\U00010CFF", "NotoSansOldHungarian-Regular.ttf")}, right_to_left=True),
-    Run("Kayah Li digits", {"P24": 28}, codes(161, signs("NotoSansKayahLi-Regular.ttf", chars(0xA900, 10)))),
-    Run("Four Line digits 0 to 15", {"P48": 27}, codes(171, four_line.digits())),
-    Run("Ecclemony digits 0 to 15", {"P49": 20}, codes(187, ecclemony.digits())),
-    Run("Quadnary digits 0 to 3", {"P45": 20}, codes(203, quadnary.digits())),
-    Run("Diamond digits 0 to 15", {"P23": 21}, codes(207, diamond.digits())),
-    Run("Tibetan digits", {"P71": 24}, codes(223, signs("NotoSerifTibetan-Regular.ttf", chars(0xF20, 10)))),
-    Run("Counting-rod digits 1 to 9", {"P29": 27},
+        | {160: Sign("\U00010CFF", "NotoSansOldHungarian-Regular.ttf")}),
+    Run("Kayah Li digits", ("P24",), codes(161, signs("NotoSansKayahLi-Regular.ttf", chars(0xA900, 10)))),
+    Run("Four Line digits 0 to 15", ("P48",), codes(171, four_line.digits())),
+    Run("Ecclemony digits 0 to 15", ("P49",), codes(187, ecclemony.digits())),
+    Run("Quadnary digits 0 to 3", ("P45",), codes(203, quadnary.digits())),
+    Run("Diamond digits 0 to 15", ("P23",), codes(207, diamond.digits())),
+    Run("Tibetan digits", ("P71",), codes(223, signs("NotoSerifTibetan-Regular.ttf", chars(0xF20, 10)))),
+    Run("Counting-rod digits 1 to 9", ("P29",),
         codes(234, signs(SYMBOLS2, chars(0x1D360, 9)))),
-    Run("Zero of the counting rods", {"P29": 27}, {233: Sign("〇", "CJK-JP")}, height=18),
-    Run("Klingon digits", {"P30": 27}, codes(243, klingon.digits())),
+    Run("Zero of the counting rods", ("P29",), {233: Sign("〇", "CJK-JP")}, height=18),
+    Run("Klingon digits", ("P30",), codes(243, klingon.digits())),
 ]
 
 FONTS = {"Glyfo": GLYFO, "Glyfob": GLYFOB, "Glyfoc": GLYFOC, "Glyfod": GLYFOD}

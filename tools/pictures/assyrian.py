@@ -23,24 +23,13 @@ keep at least a pixel of white between them.
 """
 import math
 
+import row_table
 from canvas import Canvas
 
 INK = 28       # the deep sides of an impression
 LIGHT = 88     # the side of a head that catches the light
 
-SIZES = {
-    "ASS0": (14, 24),
-    "ASS1": (13, 36),
-    "ASS2": (25, 37),
-    "ASS3": (37, 37),
-    "ASS4": (42, 32),
-    "ASS5": (37, 38),
-    "ASS6": (36, 36),
-    "ASS7": (36, 37),
-    "ASS8": (36, 37),
-    "ASS9": (37, 37),
-    "ASS10": (13, 37),
-}
+SIZES = row_table.picture_sizes("ass")  # the sizes the row lays the signs out with
 
 
 def wedge(canvas, x, y, head, length, angle=90.0, depth=None):

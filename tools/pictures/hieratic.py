@@ -34,6 +34,7 @@ thousands  1000, the lotus as an upright stem with its flower bent over into a h
 10000      the finger, leaning, its tip bent over, follows the published sign in
            outline; the curl of the tip and the base stroke are reconstructed.
 """
+import row_table
 from canvas import Canvas
 
 # The reed's width along a stroke: set down heavy, carried, lifted off thin.
@@ -336,24 +337,9 @@ THOUSANDS = {1: thousand_1, 2: thousand_2, 3: thousand_3, 4: thousand_4, 5: thou
              6: thousand_6, 7: thousand_7, 8: thousand_8, 9: thousand_9}
 PLACES = ((1, UNITS), (10, TENS), (100, HUNDREDS), (1000, THOUSANDS))
 
-# (width, height) of each sign, per digit: units, tens, hundreds, thousands.
-DIGIT_SIZES = {
-    1: ((4, 16), (18, 20), (38, 12), (22, 29)),
-    2: ((9, 16), (16, 23), (38, 17), (45, 28)),
-    3: ((12, 16), (19, 21), (38, 17), (34, 26)),
-    4: ((16, 6), (23, 13), (39, 19), (34, 27)),
-    5: ((16, 16), (10, 18), (41, 28), (50, 22)),
-    6: ((14, 17), (31, 14), (42, 30), (31, 22)),
-    7: ((25, 12), (16, 20), (38, 22), (32, 24)),
-    8: ((16, 10), (31, 24), (42, 22), (33, 23)),
-    9: ((28, 24), (31, 18), (44, 20), (34, 33)),
-}
-
 WRITERS = {f"H{d * place}": table[d] for place, table in PLACES for d in table}
 WRITERS["H10000"] = ten_thousand
-SIZES = {f"H{d * place}": DIGIT_SIZES[d][i] for i, (place, _) in enumerate(PLACES)
-         for d in DIGIT_SIZES}
-SIZES["H10000"] = (31, 29)
+SIZES = row_table.picture_sizes("h")  # the sizes the row lays the signs out with
 
 
 def draw(name):

@@ -6,12 +6,12 @@ and ten thousand.
 """
 from PIL import Image, ImageDraw, ImageFont
 
+import row_table
+
 NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 KOREAN_FACE = 1
 SYLLABLES = "일이삼사오육칠팔구십백천만"
-SIZES = {f"KOREA{i}": size for i, size in enumerate([
-    (24, 26), (24, 26), (26, 26), (26, 26), (26, 26), (26, 26), (24, 26), (26, 26), (26, 26),
-    (24, 26), (24, 26), (24, 26), (26, 26)])}
+SIZES = row_table.picture_sizes("korea")  # the sizes the row lays them out with
 MARGIN = 1  # px of white around the syllable
 LARGE = 400  # the size the syllable is first drawn at
 

@@ -4,34 +4,29 @@
     /usr/bin/python3 tools/pictures/make_pictures.py [OUTPUT_DIR] [--sheet PNG]
 
 Each picture is drawn by the module of its row (maya.py, assyrian.py, korean.py,
-hieratic.py) in 256 greys at exactly its listed size, reduced to 16 greys and written
-as a single-frame GIF with one global colour table and no transparent colour, under
-resources/pictures/NAME.gif by default. The Korean syllables come from Debian's Noto
+hieratic.py) in 256 greys at exactly its size in the program's table (tools/row_table.py),
+reduced to 16 greys and written as a single-frame GIF with one global colour table and
+no transparent colour, under resources/pictures/NAME.gif by default. The Korean syllables come from Debian's Noto
 Sans CJK (fonts-noto-cjk). Same inputs, same bytes.
 
 --sheet also writes a contact sheet of all pictures, four times enlarged, for review.
 """
 import argparse
 import io
+import sys
 from pathlib import Path
 
 from PIL import Image, ImageDraw
 
-import assyrian
-import hieratic
-import korean
-import maya
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import assyrian  # noqa: E402
+import hieratic  # noqa: E402
+import korean  # noqa: E402
+import maya  # noqa: E402
 
 ROWS = (maya, assyrian, korean, hieratic)
 GREYS = 16
 ROOT = Path(__file__).resolve().parents[2]
-
-
-def all_sizes():
-    sizes = {}
-    for row in ROWS:
-        sizes.update(row.SIZES)
-    return sizes
 
 
 def to_palette(picture):

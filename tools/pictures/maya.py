@@ -8,11 +8,10 @@ that each is exactly its size.
 """
 from PIL import Image
 
+import row_table
 from canvas import Canvas
 
-SIZES = {"MA0": (18, 12), "MA1": (5, 5), "MA2": (5, 11), "MA3": (5, 17), "MA4": (5, 23),
-         "MA5": (4, 23), "MA6": (11, 23), "MA7": (11, 23), "MA8": (11, 23), "MA9": (11, 23),
-         "MA10": (10, 23)}
+SIZES = row_table.picture_sizes("ma")  # the sizes the row lays the signs out with
 
 INK = 0
 EDGE = 96  # the rounded corners of dots and bars

@@ -10,10 +10,6 @@
 
 namespace numoral {
 
-// Appends the Roman letters of one decimal digit (count 0..9) written with the
-// signs for 1, 5 and 10 units of its place; 4 and 9 are subtractive pairs.
-void RomanGroup(std::string& numeral, int count, char one, char five, char ten);
-
 // The Roman numeral of 0..79999 in plain letters, no prefix: up to 4999 with up to
 // four "M"; from 5000 on the thousands count, "'M", then the rest. 0 gives "".
 std::string RomanNumeral(int32_t value);

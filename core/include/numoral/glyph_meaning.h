@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "numoral/rows.h"
@@ -17,18 +16,5 @@ namespace numoral {
 // fonts "Symbol" and "Verdana" show the code's Windows-1252 character. A code the font
 // has no glyph for shows the font's missing glyph, written U+FFFD.
 std::string_view MeaningOf(FontFace font, uint8_t code);
-
-// How a text row's glyphs were drawn: for which character height, and whether the row's
-// script is written from right to left (its value text then holds the signs in display
-// order, the reverse of reading order).
-struct RowDesign {
-    std::string_view control;
-    int fontHeight;
-    bool rightToLeft;
-};
-std::span<const RowDesign> RowDesigns();
-// The design of the text row whose value control is `control`; nullptr for the rows
-// in system fonts and the picture rows.
-const RowDesign* DesignOf(std::string_view control);
 
 }  // namespace numoral

@@ -16,6 +16,13 @@ inline constexpr int32_t kRangeBound = 80000;
 
 bool InRange(int32_t value);
 
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every character the number syntax lets through besides the decimal digits: the
+// blank, the signs, the hexadecimal prefixes and digits. The digit rows turn each of
+// them into a code, like a digit.
+inline constexpr std::string_view kNonDigitCharacters = " +-$xXABCDEFabcdef";
+
 // "Zahl muss > 0 und < 80000 sein": left by the main refresh for a number out of range.
 std::string ShortRangeMessage();
 // "Zahl muss größer 0 und kleiner 80000 sein" (UTF-8): set by the picture rows.

@@ -6,9 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +28,7 @@ const PictureInfo* FindPicture(std::string_view name);
 struct PlacedPicture {
     const PictureInfo* picture;  // an entry of AllPictures()
     int x, y;
-    std::string_view name() const { return picture->name; }
+    std::string_view Name() const { return picture->name; }
     friend bool operator==(const PlacedPicture&, const PlacedPicture&) = default;
 };
 
@@ -40,18 +38,22 @@ struct GlyphStripLayout {
     friend bool operator==(const GlyphStripLayout&, const GlyphStripLayout&) = default;
 };
 
-// The height of every paint box and row.
-inline constexpr int kPaintBoxHeight = 38;
+// Where a row sets its pictures in its height: at the top, or centred, the division
+// truncated (the Hieratic row).
+enum class PictureAlignment { Top, Centred };
 
-// The digits of `value` in `base`, most significant first, each as the character
-// digit + 32 (0 is a blank); at least one character.
-std::string ToBaseDigits(int32_t value, int base);
+// Sets the y of every picture of `strip` for a row `rowHeight` pixels high.
+void AlignPictures(GlyphStripLayout& strip, PictureAlignment alignment, int rowHeight);
 
-// The places of the Maya row for `value`, most significant first, as ToBaseDigits
-// writes them: the 20s above the third place, then (value / 20) mod 18, then value mod 20.
-std::string MayaPlaces(int32_t value);
+// The digits of `value` in `base`, most significant first; at least one digit.
+std::vector<int> ToBaseDigits(int32_t value, int base);
 
-// The layouts of the four rows for a value 0..79999.
+// The places of the Maya row for `value`, most significant first: the 20s above the
+// third place, then (value / 20) mod 18, then value mod 20.
+std::vector<int> MayaPlaces(int32_t value);
+
+// The layouts of the four rows for a value 0..79999, every picture at the strip's top
+// (y 0); the row's alignment sets them in its height (rows.h, StripOf).
 GlyphStripLayout MayaStrip(int32_t value);
 GlyphStripLayout AssyrianStrip(int32_t value);
 GlyphStripLayout KoreanStrip(int32_t value);

@@ -6,9 +6,9 @@
 // drops its leading blanks, ends at a code 0, and is put into Unicode's logical order:
 // a row of a right-to-left script is reversed sign by sign, and a Devanagari vowel sign
 // i, drawn before its consonant, is stored after it. A row with any sign that has no
-// Unicode form reads as nothing but that fact. Of the picture rows, Koreanisch reads as
-// its Hangul syllables and Maya as the Unicode Maya numerals; Assyrisch and Hieratisch
-// have pictures only.
+// Unicode form reads as nothing but that fact. A picture row reads as its table's
+// Unicode form says: Koreanisch as its Hangul syllables, Maya as the Unicode Maya
+// numerals; Assyrisch and Hieratisch have pictures only.
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,11 @@
 // Numoral — the 59 rows of the window, the one table that the window, the
-// command-line tool and the tests share.
+// command-line tool and the tests share: every fact about a row is a column here.
 //
-// One change of the entry field runs like this (see refresh.h): the Korean, Hieratic
-// and Assyrian rows are drawn by routines of their own, each with its own checks;
-// then the main refresh validates the entry and computes every other row, text rows
-// and the Maya strip. The table lists the rows in exactly that order. A text row turns the entry
-// into a value text of glyph codes (glyph_text.h) through its `text` rule; a picture row turns the
-// value into a strip layout (pictures.h) through its `strip` rule.
+// The table lists the rows in the order one change of the entry field writes them
+// (refresh.h tells that order). A text row turns the entry into a value text of glyph
+// codes (glyph_text.h) through its `text` rule; a picture row turns the value into a
+// strip of pictures (pictures.h) through its `strip` rule, set in the row's height by
+// its `alignment`.
 #pragma once
 
 #include <array>
@@ -23,6 +22,13 @@ enum class Column { FullWidth, Left, Right };
 enum class ValueKind { TextPanel, Label, PaintBox };
 // The row's value font: the program's four symbol fonts or a system font.
 enum class FontFace { None, Glyfo, Glyfob, Glyfoc, Glyfod, Symbol, Verdana };
+// A text row's value text holds its signs in display order, left to right; a script
+// written from right to left is read from its rightmost sign on.
+enum class Direction { LeftToRight, RightToLeft };
+// What the row reads as in Unicode (row_text.h): the meanings of its font's glyphs, the
+// Hangul syllables of its pictures, the Unicode Maya numerals of its places, or nothing
+// but pictures.
+enum class UnicodeForm { GlyphMeanings, HangulSyllables, MayaNumerals, PicturesOnly };
 enum class DrawnBy { OwnRoutine, MainRefresh };
 
 using TextRule = GlyphText (*)(const Entry&);
@@ -33,24 +39,31 @@ struct Point {
 };
 
 struct NumeralRow {
-    std::string_view control;  // object name of the value control
-    std::string_view caption;  // the system's name, UTF-8
-    int page;                  // 1 or 2
-    Column column;
-    int top;  // from the column's top edge
-    ValueKind kind;
-    FontFace font;
-    int fontHeight;  // character height in px; 0 for paint boxes
-    bool bold;
-    DrawnBy drawnBy;
-    TextRule text;      // text panels and the Roman label
-    StripRule strip;    // paint boxes
-    Point stripOffset;  // where a paint box's strip is copied to
+    std::string_view control{};   // object name of the value control
+    std::string_view caption{};   // the system's name, UTF-8
+    std::string_view rowPanel{};  // the row panel's object name; empty for "sp" and its number
+    int page = 1;                 // 1 or 2
+    Column column = Column::Left;
+    int top = 0;  // from the column's top edge
+    ValueKind kind = ValueKind::TextPanel;
+    FontFace font = FontFace::None;
+    int fontHeight = 0;  // character height in px; 0 for paint boxes
+    bool bold = false;
+    Direction direction = Direction::LeftToRight;
+    UnicodeForm unicode = UnicodeForm::GlyphMeanings;
+    DrawnBy drawnBy = DrawnBy::MainRefresh;
+    TextRule text = nullptr;                             // text panels and the Roman label
+    StripRule strip = nullptr;                           // paint boxes
+    PictureAlignment alignment = PictureAlignment::Top;  // a paint box's pictures in the row
+    Point stripOffset{0, 0};                             // where a paint box's strip is copied to
 };
 
 inline constexpr int kRowCount = 59;
 inline constexpr int kRowHeight = 38;
 inline constexpr int kCaptionWidth = 100;
+// The inner area of each page, on which the columns of rows lie.
+inline constexpr int kPageWidth = 1104;
+inline constexpr int kPageHeight = 587;
 // The Roman label sits apart from the caption, at the row's top edge.
 inline constexpr Point kLabelPosition{112, 0};
 
@@ -64,7 +77,11 @@ std::span<const NumeralRow* const, kRowCount> RowsInWindowOrder();
 // The row whose value control has this name, or nullptr.
 const NumeralRow* FindRow(std::string_view control);
 
-// A column's place on its page's inner area (1104 x 587 px) and its value width.
+// A picture row's strip for `value` (0..79999): its rule's pictures, each set in the
+// row's height as the row's alignment says.
+GlyphStripLayout StripOf(const NumeralRow& row, int32_t value);
+
+// A column's place on its page's inner area and its value width.
 struct ColumnGeometry {
     int x, y, width, valueWidth;
 };

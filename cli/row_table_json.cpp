@@ -1,0 +1,87 @@
+// Numoral — the row table as JSON.
+#include "row_table_json.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "numoral/number_entry.h"
+#include "numoral/pictures.h"
+#include "numoral/rows.h"
+
+namespace numoral::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <typename Enum, size_t N>
+std::string_view NameOf(Enum value, const std::array<std::string_view, N>& names) {
+    return names.at(static_cast<size_t>(value));
+}
+
+// In the order of the enumerators.
+constexpr std::array<std::string_view, 3> kColumns = {"full", "left", "right"};
+constexpr std::array<std::string_view, 3> kKinds = {"text", "label", "paint"};
+constexpr std::array<std::string_view, 2> kDirections = {"ltr", "rtl"};
+constexpr std::array<std::string_view, 4> kUnicodeForms = {"glyphs", "hangul", "maya", "pictures"};
+constexpr std::array<std::string_view, 2> kAlignments = {"top", "centred"};
+
+// The code a text row shows for each character of the number syntax besides the
+// digits, typed in place of a digit: where that character lands in the row's font.
+// Only rows that turn every typed character into a code of its own have such codes:
+// their text for the character differs from their text for "0" in one code alone.
+Json TypedCodes(const NumeralRow& row) {
+    Json typed = Json::array();
+    const GlyphText zero = row.text(Entry{"0", 0});
+    for (const char c : kNonDigitCharacters) {
+        const GlyphText typedAlone = row.text(Entry{std::string_view(&c, 1), 0});
+        if (typedAlone.size() != zero.size()) continue;
+        std::vector<size_t> differing;
+        for (size_t i = 0; i < zero.size(); ++i) {
+            if (typedAlone[i] != zero[i]) differing.push_back(i);
+        }
+        if (differing.size() != 1) continue;
+        typed.push_back(Json::array({std::string(1, c), CharCode(typedAlone[differing[0]])}));
+    }
+    return typed;
+}
+
+Json RowJson(const NumeralRow& row) {
+    Json json = {{"control", row.control}, {"caption", row.caption},
+                 {"page", row.page},       {"column", NameOf(row.column, kColumns)},
+                 {"top", row.top},         {"kind", NameOf(row.kind, kKinds)}};
+    if (!row.rowPanel.empty()) json["rowPanel"] = row.rowPanel;
+    if (row.kind == ValueKind::PaintBox) {
+        json["alignment"] = NameOf(row.alignment, kAlignments);
+        json["stripOffset"] = {row.stripOffset.x, row.stripOffset.y};
+    } else {
+        json["font"] = FamilyName(row.font);
+        json["fontHeight"] = row.fontHeight;
+        json["bold"] = row.bold;
+        json["direction"] = NameOf(row.direction, kDirections);
+        if (row.kind == ValueKind::TextPanel) json["typed"] = TypedCodes(row);
+    }
+    json["unicode"] = NameOf(row.unicode, kUnicodeForms);
+    return json;
+}
+
+}  // namespace
+
+std::string RowTableJson() {
+    std::string out = "{\"rows\": [\n";
+    const auto rows = RowsInWindowOrder();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        out += "  " + RowJson(*rows[i]).dump() + (i + 1 < rows.size() ? ",\n" : "\n");
+    }
+    out += "], \"pictures\": [\n";
+    const auto pictures = AllPictures();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const PictureInfo& p = pictures[i];
+        const Json json = {{"name", p.name}, {"width", p.width}, {"height", p.height}};
+        out += "  " + json.dump() + (i + 1 < pictures.size() ? ",\n" : "\n");
+    }
+    out += "]}\n";
+    return out;
+}
+
+}  // namespace numoral::cli
