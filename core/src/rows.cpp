@@ -63,16 +63,9 @@ constexpr NumeralRow Text(std::string_view control, std::string_view caption, in
 // The Roman label, which sits apart from its caption (kLabelPosition).
 constexpr NumeralRow LabelRow(std::string_view control, std::string_view caption, int page,
                               Column column, int top, FontFace font, int height, TextRule rule) {
-    return {.control = control,
-            .caption = caption,
-            .page = page,
-            .column = column,
-            .top = top,
-            .kind = Label,
-            .font = font,
-            .fontHeight = height,
-            .drawnBy = MainRefresh,
-            .text = rule};
+    NumeralRow row = Text(control, caption, page, column, top, font, height, false, rule);
+    row.kind = Label;
+    return row;
 }
 
 // A paint box whose pictures sit as `alignment` says, its strip copied to `offset`.
