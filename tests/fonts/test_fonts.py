@@ -63,6 +63,15 @@ def row_codes(texts):
     return shown
 
 
+class RunsAgainstTheRowTable(unittest.TestCase):
+    def test_every_run_is_drawn_for_rows_of_its_font_and_every_row_has_runs(self):
+        for family in FAMILIES:
+            with self.subTest(family=family):
+                drawn_for = {control for run in tables.FONTS[family] for control in run.rows}
+                rows = {row["control"] for row in row_table.text_rows(family)}
+                self.assertEqual(drawn_for, rows)
+
+
 class DataModel(unittest.TestCase):
     def test_every_font_follows_the_data_model(self):
         for family in FAMILIES:
