@@ -25,8 +25,9 @@ if dpkg-query -W -f='${Status}' numoral 2>/dev/null | grep -q 'ok installed'; th
     exit 2
 fi
 
-# dpkg-shlibdeps for the package's dependencies; the validators and man for the checks.
-install_missing dpkg-dev appstream desktop-file-utils man-db
+# dpkg-shlibdeps, and file for CPack to find the programs it hands to dpkg-shlibdeps, for
+# the package's dependencies; the validators and man for the checks.
+install_missing dpkg-dev file appstream desktop-file-utils man-db
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 deb="build/numoral_${version}_$(dpkg --print-architecture).deb"
