@@ -1,6 +1,7 @@
 // Numoral — the program's own fonts and their private registration.
 #include "embedded_fonts.h"
 
+#include <QFont>
 #include <cassert>
 #include <utility>
 
@@ -40,7 +41,11 @@ QString EmbeddedFonts::FamilyOfSlot(int number) {
 QString EmbeddedFonts::LookupNameOfSlot(int number) { return FamilyOfSlot(number).toLower(); }
 
 void EmbeddedFonts::LoadEmbeddedFont(const QString& lookupName, int number) {
-    MutableSlot(number).handle = registry_.add(EmbeddedFontData(lookupName));
+    QByteArray data = EmbeddedFontData(lookupName);
+    MutableSlot(number).handle = registry_.add(data);
+    // The font database keeps its own copy of the bytes, which this one shares.
+    ownData_[IndexOf(number)] = std::move(data);
+    ownSizes_[IndexOf(number)].clear();
 }
 
 void EmbeddedFonts::LoadMissing(QStringList installedFamilies) {
@@ -55,8 +60,41 @@ void EmbeddedFonts::LoadMissing(QStringList installedFamilies) {
 
 void EmbeddedFonts::RemoveLoaded() {
     for (int number = 1; number <= kSlotCount; ++number) {
-        if (Slot(number).loaded) registry_.remove(Slot(number).handle);
+        if (!Slot(number).loaded) continue;
+        registry_.remove(Slot(number).handle);
+        ownData_[IndexOf(number)].clear();
+        ownSizes_[IndexOf(number)].clear();
     }
+}
+
+std::optional<QRawFont> EmbeddedFonts::OwnRawFont(const QFont& font) const {
+    const int pixels = font.pixelSize();
+    if (font.weight() != QFont::Normal || font.style() != QFont::StyleNormal ||
+        font.hintingPreference() != QFont::PreferDefaultHinting || pixels <= 0) {
+        return std::nullopt;
+    }
+    for (int number = 1; number <= kSlotCount; ++number) {
+        if (font.family().compare(FamilyOfSlot(number), Qt::CaseInsensitive) != 0) continue;
+        const FontSlot& slot = Slot(number);
+        const QByteArray& data = ownData_[IndexOf(number)];
+        std::map<int, QRawFont>& sizes = ownSizes_[IndexOf(number)];
+        if (!slot.loaded || slot.handle == -1 || data.isEmpty()) return std::nullopt;
+
+        if (const auto found = sizes.find(pixels); found != sizes.end()) return found->second;
+        // Every new font engine asks fontconfig for its settings, at a cost near that of
+        // a whole match; a size derived from an engine takes over its settings and face.
+        QRawFont sized;
+        if (sizes.empty()) {
+            sized = QRawFont(data, pixels);
+        } else {
+            sized = sizes.begin()->second;
+            sized.setPixelSize(pixels);
+        }
+        if (!sized.isValid()) return std::nullopt;
+        sizes.emplace(pixels, sized);
+        return sized;
+    }
+    return std::nullopt;
 }
 
 }  // namespace numoral

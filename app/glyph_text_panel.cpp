@@ -84,9 +84,20 @@ void GlyphTextPanel::setFontFamily(const QString& family) {
     setFont(panelFont);
 }
 
+void GlyphTextPanel::setRawFont(const QRawFont& font) {
+    rawFont_.reset();
+    rawFontHanded_ = font.isValid();
+    if (rawFontHanded_) {
+        rawFont_ = font;
+        metrics_ = LineMetricsOf(font);
+    }
+    update();
+}
+
 void GlyphTextPanel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         rawFont_.reset();
+        rawFontHanded_ = false;
         update();
     }
     QWidget::changeEvent(event);

@@ -49,6 +49,13 @@ class GlyphTextPanel : public QWidget {
     // The panel's font keeps its character height and boldness; only the family changes.
     void setFontFamily(const QString& family);
 
+    // Draws in `font` instead of the font that Qt's font database matches for the
+    // panel's font, until the panel's font changes: `font` must draw the panel's font
+    // as that match would. An invalid `font` leaves the panel to the font database.
+    void setRawFont(const QRawFont& font);
+    // Whether the panel draws in a font handed to it by setRawFont.
+    bool hasRawFont() const { return rawFontHanded_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -57,7 +64,9 @@ class GlyphTextPanel : public QWidget {
     const QRawFont& rawFont();
 
     QByteArray text_;
+    // The font the panel draws in: handed over, or matched at the first paint.
     std::optional<QRawFont> rawFont_;
+    bool rawFontHanded_ = false;
     LineMetrics metrics_{};
 };
 

@@ -144,9 +144,16 @@ void Tnumoral::FormActivate() {
     AssignPanelFonts();
 }
 
+// A panel in a font the program registered itself draws in a raw font made from that
+// font's bytes; the font database is asked only for installed families, failed
+// registrations, the bold rows and "Symbol".
 void Tnumoral::AssignPanelFonts() {
     for (RowControl& control : controls_.rows) {
-        if (control.panel) control.panel->setFontFamily(FamilyOf(control.row->font));
+        if (!control.panel) continue;
+        control.panel->setFontFamily(FamilyOf(control.row->font));
+        if (const auto own = fonts_.OwnRawFont(control.panel->font())) {
+            control.panel->setRawFont(*own);
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QRawFont>
 #include <QTest>
 #include <array>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -48,11 +50,27 @@ FontRegistry Logging(RegistryLog& log, QByteArray failing = {}) {
             }};
 }
 
-// The font a text panel draws in: its own, with no other font filling in.
+// A registry that registers nothing: every font's registration gives `handle`.
+FontRegistry Handing(int handle) {
+    return {[handle](const QByteArray&) { return handle; }, [](int) { return true; }};
+}
+
+// The font the font database matches for a text panel's font: its own, with no other
+// font filling in.
 QRawFont DrawnFont(const GlyphTextPanel& panel) {
     QFont font = panel.font();
     font.setStyleStrategy(QFont::NoFontMerging);
     return QRawFont::fromFont(font);
+}
+
+// What a text panel shows when it draws through the font database: a panel like it,
+// with its font, size and text, and no raw font handed to it.
+QImage DrawnThroughFontDatabase(const GlyphTextPanel& panel) {
+    GlyphTextPanel reference;
+    reference.setFont(panel.font());
+    reference.resize(panel.size());
+    reference.setGlyphText(panel.glyphText());
+    return reference.grab().toImage();
 }
 
 class FontSlots : public WindowTest {
@@ -135,8 +153,13 @@ TEST_P(FontsAtActivationAndClose, RegistersWhatIsMissingAndRemovesOnlyThatAtClos
 
         const std::vector<GlyphTextPanel*> panels = PanelsIn(family);
         ASSERT_FALSE(panels.empty());
-        for (const GlyphTextPanel* panel : panels) {
+        for (GlyphTextPanel* panel : panels) {
             SCOPED_TRACE(panel->objectName().toStdString());
+            // A font the program registered is drawn from its bytes, but for bold rows,
+            // and whichever way, exactly as the font database draws it.
+            const bool bold = FindRow(panel->objectName().toStdString())->bold;
+            EXPECT_EQ(panel->hasRawFont(), slot.loaded && !bold);
+            EXPECT_EQ(panel->grab().toImage(), DrawnThroughFontDatabase(*panel));
             const QRawFont font = DrawnFont(*panel);
             EXPECT_EQ(font.familyName(), c.drawnIn[number - 1]);
             if (c.drawnIn[number - 1] != family) continue;
@@ -213,6 +236,10 @@ TEST_F(FontSlots, AFontThatFailsToRegisterIsPassedOverSilently) {
     // The Glyfoc rows still ask for their family, and get what Qt puts in its place.
     for (const GlyphTextPanel* panel : PanelsIn("Glyfoc")) {
         EXPECT_EQ(panel->font().family(), "Glyfoc");
+        EXPECT_FALSE(panel->hasRawFont()) << panel->objectName().toStdString();
+    }
+    for (const GlyphTextPanel* panel : PanelsIn("Glyfo")) {
+        EXPECT_TRUE(panel->hasRawFont()) << panel->objectName().toStdString();
     }
 
     window_->close();
@@ -220,6 +247,132 @@ TEST_F(FontSlots, AFontThatFailsToRegisterIsPassedOverSilently) {
     EXPECT_EQ(log_.removed, log_.added);
     for (const char* family : {"Glyfo", "Glyfob", "Glyfod"}) EXPECT_FALSE(Installed(family));
     EXPECT_TRUE(Installed("PanelProbe"));
+}
+
+// Every code at every size of the regular rows in the program's own fonts: the raw font
+// made from the font's bytes draws exactly what the font database's match draws.
+TEST_F(FontSlots, OwnRawFontsDrawEveryCodeAsTheFontDatabaseDoes) {
+    ASSERT_NO_FATAL_FAILURE(Show(Logging(log_)));
+    QByteArray codes;
+    for (int code = 0x20; code <= 0xFF; ++code) codes.append(static_cast<char>(code));
+    std::set<std::pair<FontFace, int>> seen;
+    for (const NumeralRow& row : AllRows()) {
+        if (row.kind != ValueKind::TextPanel || row.bold || row.font == FontFace::Symbol) continue;
+        if (!seen.insert({row.font, row.fontHeight}).second) continue;
+        SCOPED_TRACE(row.control);
+        const QFont font = PixelFont(FamilyOf(row.font), row.fontHeight);
+        const std::optional<QRawFont> own = window_->Fonts().OwnRawFont(font);
+        ASSERT_TRUE(own);
+        GlyphTextPanel panel;
+        panel.setGeometry(0, 0, 2 * row.fontHeight * codes.size(), kRowHeight);
+        panel.setFont(font);
+        panel.setGlyphText(codes);
+        const QImage matched = panel.grab().toImage();
+        panel.setRawFont(*own);
+        EXPECT_EQ(panel.grab().toImage(), matched);
+    }
+    EXPECT_FALSE(seen.empty());
+}
+
+struct EntryCase {
+    const char* what;
+    QString text;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
+
+class PanelsAtEntry : public WindowTest, public testing::WithParamInterface<EntryCase> {};
+
+// Every text panel of both pages, whichever font it draws in and however it gets it,
+// shows exactly what it showed through the font database.
+TEST_P(PanelsAtEntry, DrawAsThroughTheFontDatabase) {
+    Set(GetParam().text);
+    for (const NumeralRow& row : AllRows()) {
+        if (row.kind != ValueKind::TextPanel) continue;
+        SCOPED_TRACE(row.control);
+        GlyphTextPanel* panel = Panel(QString::fromUtf8(row.control));
+        EXPECT_EQ(panel->grab().toImage(), DrawnThroughFontDatabase(*panel));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelsAtEntry,
+                         testing::Values(EntryCase{"0", "0"}, EntryCase{"5", "5"},
+                                         EntryCase{"1987", "1987"}, EntryCase{"79999", "79999"},
+                                         EntryCase{"007", "007"},
+                                         EntryCase{"a pasted line of 100000 zeros and 1987",
+                                                   QString(100000, '0') + "1987"}),
+                         [](const testing::TestParamInfo<EntryCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+struct OwnFontCase {
+    const char* what;
+    QStringList installed;  // the families the system has
+    int handle;             // what each registration gives
+    const char* family;     // the panel's font: family, pixel size (-1: 12 points), style
+    int pixels;
+    bool bold;
+    bool italic;
+    bool made;  // whether a raw font is made from the program's bytes
+};
+
+void PrintTo(const OwnFontCase& c, std::ostream* os) { *os << c.what; }
+
+class OwnRawFonts : public testing::TestWithParam<OwnFontCase> {};
+
+TEST_P(OwnRawFonts, AreMadeOnlyForTheRegularFontsTheProgramRegistered) {
+    const OwnFontCase& c = GetParam();
+    EmbeddedFonts fonts(Handing(c.handle));
+    fonts.LoadMissing(c.installed);
+    QFont font(c.family);
+    if (c.pixels > 0) {
+        font.setPixelSize(c.pixels);
+    } else {
+        font.setPointSize(12);
+    }
+    font.setBold(c.bold);
+    font.setItalic(c.italic);
+
+    const std::optional<QRawFont> own = fonts.OwnRawFont(font);
+    ASSERT_EQ(own.has_value(), c.made);
+    if (!own) return;
+    EXPECT_EQ(own->familyName().compare(c.family, Qt::CaseInsensitive), 0) << own->familyName().toStdString();
+    EXPECT_EQ(own->pixelSize(), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OwnRawFonts,
+    testing::Values(
+        OwnFontCase{"a registered font", {}, 7, "Glyfo", 27, false, false, true},
+        OwnFontCase{"its family in another letter case", {}, 7, "GLYFOD", 20, false, false, true},
+        OwnFontCase{
+            "bold, which only the font database draws", {}, 7, "Glyfoc", 48, true, false, false},
+        OwnFontCase{"italic", {}, 7, "Glyfob", 27, false, true, false},
+        OwnFontCase{"at a point size", {}, 7, "Glyfob", -1, false, false, false},
+        OwnFontCase{
+            "a family installed on the system", {"glyfoc"}, 7, "Glyfoc", 27, false, false, false},
+        OwnFontCase{"a registration that failed", {}, -1, "Glyfo", 27, false, false, false},
+        OwnFontCase{"a system font", {}, 7, "Symbol", 19, false, false, false}),
+    [](const testing::TestParamInfo<OwnFontCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+// One raw font for each slot and size, which the panels of that size share, and none
+// once the registrations are removed.
+TEST(OwnRawFont, OneForEachSizeUntilTheRegistrationsAreRemoved) {
+    EmbeddedFonts fonts(Handing(7));
+    fonts.LoadMissing({});
+    const std::optional<QRawFont> first = fonts.OwnRawFont(PixelFont("Glyfod", 27));
+    const std::optional<QRawFont> again = fonts.OwnRawFont(PixelFont("Glyfod", 27));
+    const std::optional<QRawFont> smaller = fonts.OwnRawFont(PixelFont("Glyfod", 20));
+    ASSERT_TRUE(first && again && smaller);
+    EXPECT_EQ(*first, *again);
+    EXPECT_NE(*first, *smaller);
+    EXPECT_EQ(smaller->pixelSize(), 20);
+
+    fonts.RemoveLoaded();
+    EXPECT_FALSE(fonts.OwnRawFont(PixelFont("Glyfod", 27)));
+    EXPECT_FALSE(fonts.OwnRawFont(PixelFont("Glyfod", 31)));
 }
 
 // Every spelling of a font's name finds that font's bytes; a name the program carries

@@ -124,6 +124,36 @@ TEST(GlyphTextPanel, LaysOutOnlyWhatCanBeSeenOfAHugeText) {
     EXPECT_EQ(InkColumns(Render(huge)).back(), (std::pair{432, 440}));
 }
 
+// A font handed to the panel is drawn in place of the match for the panel's own font,
+// its band measured in it, until the panel's font changes.
+TEST(GlyphTextPanel, DrawsInAHandedRawFontUntilItsFontChanges) {
+    GlyphTextPanel panel;
+    panel.setGeometry(0, 0, 448, 38);
+    panel.setFont(PixelFont(ProbeFamily(), 32));
+    panel.setGlyphText("A");
+    EXPECT_FALSE(panel.hasRawFont());
+
+    // At 16 px the bar is 4 px wide, 12 + 4 px high: the band's top is 11, the baseline 23.
+    panel.setRawFont(QRawFont::fromFont(PixelFont(ProbeFamily(), 16)));
+    EXPECT_TRUE(panel.hasRawFont());
+    EXPECT_EQ(InkColumns(panel.grab().toImage()), (Runs{{0, 4}}));
+    EXPECT_EQ(InkRows(panel.grab().toImage()), (Runs{{11, 23}}));
+
+    panel.setFont(PixelFont(ProbeFamily(), 32, true));
+    EXPECT_FALSE(panel.hasRawFont());
+    EXPECT_EQ(panel.grab().toImage(), Render("A", 32, true));
+}
+
+TEST(GlyphTextPanel, AnInvalidRawFontLeavesThePanelToItsFontsMatch) {
+    GlyphTextPanel panel;
+    panel.setGeometry(0, 0, 448, 38);
+    panel.setFont(PixelFont(ProbeFamily(), 32));
+    panel.setGlyphText("A");
+    panel.setRawFont(QRawFont());
+    EXPECT_FALSE(panel.hasRawFont());
+    EXPECT_EQ(panel.grab().toImage(), Render("A"));
+}
+
 TEST(GlyphTextPanel, StartsWithADash) {
     GlyphTextPanel panel;
     EXPECT_EQ(panel.glyphText(), "-");
