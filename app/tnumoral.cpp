@@ -160,7 +160,13 @@ void Tnumoral::AssignPanelFonts() {
 // Runs on every way of closing: Esc, the close button, the system menu. Gives back the
 // font registrations the first activation made, leaving installed families alone; what
 // the removals return is not examined, and the close goes on.
-void Tnumoral::FormClose() { fonts_.RemoveLoaded(); }
+void Tnumoral::FormClose() {
+    // The focus goes first: a withdrawn font makes Qt rebuild its whole font database at
+    // the next use of any font, which the entry field would make when the closing window
+    // takes the focus from it.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    fonts_.RemoveLoaded();
+}
 
 void Tnumoral::schl1Click() { close(); }
 
