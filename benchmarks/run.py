@@ -1,14 +1,20 @@
 #!/usr/bin/python3
 """Runs the benchmarks and prints their figures as Markdown tables.
 
-Usage: benchmarks/run.py [BUILD_DIR]   (default: build)
+Usage: benchmarks/run.py [BUILD_DIR [PART...]]   (default: build, every part)
 
-Every figure is the median of several runs: Google Benchmark's repetitions for the
-benchmarks, and whole launches for start-up, where the program and a bare Qt window
-take turns so that both meet the same machine.
+The parts: core (the rows against ICU), change (one change of the entry field), paste
+(a pasted mebibyte), start-up (time and memory to the first paint) and instructions
+(instructions to the first paint, counted by valgrind's callgrind).
+
+Every time is the median of several runs: Google Benchmark's repetitions for the
+benchmarks, and whole launches for start-up, where the program and the bare Qt windows
+take turns so that all meet the same machine. Instruction counts are the same from run
+to run, whatever else the machine is doing.
 """
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -18,6 +24,7 @@ import time
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
 BENCH = os.path.join(BUILD, "benchmarks")
 OFFSCREEN = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+PROBES = ("numoral_startup_probe", "bare_window_startup_probe", "bare_label_startup_probe")
 
 
 def google_benchmark(program, pattern, repetitions=5):
@@ -89,8 +96,7 @@ def paste():
 
 
 def start_up(launches=11):
-    results = {"numoral_startup_probe": [], "bare_window_startup_probe": [],
-               "bare_label_startup_probe": []}
+    results = {program: [] for program in PROBES}
     with tempfile.TemporaryDirectory() as runtime_dir:
         os.chmod(runtime_dir, 0o700)
         for _ in range(launches):
@@ -98,8 +104,7 @@ def start_up(launches=11):
                 results[program].append(launch(program, runtime_dir))
     ms = {p: statistics.median(r[0] for r in runs) for p, runs in results.items()}
     mib = {p: statistics.median(r[1] for r in runs) for p, runs in results.items()}
-    numoral, bare, label = ("numoral_startup_probe", "bare_window_startup_probe",
-                            "bare_label_startup_probe")
+    numoral, bare, label = PROBES
     print("| Program | To first paint, ms | Peak memory, MiB |")
     print("|---|---:|---:|")
     print(f"| Numoral | {ms[numoral]:.0f} | {mib[numoral]:.1f} |")
@@ -109,11 +114,53 @@ def start_up(launches=11):
     print(f"| Numoral ÷ window with one label | {ms[numoral] / ms[label]:.2f} | {mib[numoral] / mib[label]:.2f} |")
 
 
+def instructions():
+    """Instructions to the first paint, and in the whole run, that is with the shutdown."""
+    if shutil.which("valgrind") is None:
+        print("valgrind is not installed (Debian package valgrind).")
+        return
+    first, whole = {}, {}
+    with tempfile.TemporaryDirectory() as out:
+        os.chmod(out, 0o700)
+        env = dict(OFFSCREEN, XDG_RUNTIME_DIR=out)
+        for program in PROBES:
+            counts = os.path.join(out, program)
+            # --dump-before writes the counts up to the first paint to COUNTS.1.
+            run = subprocess.run(
+                ["valgrind", "--tool=callgrind", "--dump-instr=no", "--collect-atstart=yes",
+                 "--dump-before=FirstPaintDone", f"--callgrind-out-file={counts}",
+                 os.path.join(BENCH, program)],
+                check=True, capture_output=True, text=True, env=env)
+            with open(counts + ".1") as part_one:
+                first[program] = next(int(line.split()[1]) for line in part_one
+                                      if line.startswith("summary:"))
+            whole[program] = next(int(line.split()[-1].replace(",", ""))
+                                  for line in run.stderr.splitlines() if "Collected" in line)
+    numoral, bare, label = PROBES
+    print("| Program | To first paint, million instructions | Whole run |")
+    print("|---|---:|---:|")
+    for program, name in ((numoral, "Numoral"), (bare, "bare Qt window"),
+                          (label, "bare Qt window with one label")):
+        print(f"| {name} | {first[program] / 1e6:.1f} | {whole[program] / 1e6:.1f} |")
+    print(f"| Numoral ÷ window with one label (goal ≤ 1.9) | {first[numoral] / first[label]:.2f} "
+          f"| {whole[numoral] / whole[label]:.2f} |")
+
+
+PARTS = {
+    "core": ("Core against ICU", core_against_icu),
+    "change": ("One change of the entry field (offscreen)", window_change),
+    "paste": ("A pasted mebibyte of digits", paste),
+    "start-up": ("Start-up and memory (offscreen, 11 launches each)", start_up),
+    "instructions": ("Instructions to the first paint (callgrind, offscreen)", instructions),
+}
+
 if __name__ == "__main__":
-    for title, part in [("Core against ICU", core_against_icu),
-                        ("One change of the entry field (offscreen)", window_change),
-                        ("A pasted mebibyte of digits", paste),
-                        ("Start-up and memory (offscreen, 11 launches each)", start_up)]:
+    chosen = sys.argv[2:] or list(PARTS)
+    unknown = [name for name in chosen if name not in PARTS]
+    if unknown:
+        raise SystemExit(f"unknown part {', '.join(unknown)}; the parts: {', '.join(PARTS)}")
+    for name in chosen:
+        title, part = PARTS[name]
         print(f"### {title}\n")
         part()
         print()
