@@ -159,7 +159,7 @@ void CheckChange(std::string_view text) {
         const RowValue& row = outcome.rows[i];
         if (rows[i].strip != nullptr) {
             NUMORAL_CHECK(!row.text && row.strip);
-            NUMORAL_CHECK(*row.strip == rows[i].strip(value));
+            NUMORAL_CHECK(*row.strip == StripOf(rows[i], value));
             NUMORAL_CHECK(row.strip->cursor >= 1);
         } else {
             NUMORAL_CHECK(row.text && !row.strip);
