@@ -1,9 +1,10 @@
 // Numoral — the row table as JSON.
 #include "row_table_json.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
-#include <vector>
+#include <ranges>
 
 #include "numoral/number_entry.h"
 #include "numoral/pictures.h"
@@ -36,12 +37,11 @@ Json TypedCodes(const NumeralRow& row) {
     for (const char c : kNonDigitCharacters) {
         const GlyphText typedAlone = row.text(Entry{std::string_view(&c, 1), 0});
         if (typedAlone.size() != zero.size()) continue;
-        std::vector<size_t> differing;
-        for (size_t i = 0; i < zero.size(); ++i) {
-            if (typedAlone[i] != zero[i]) differing.push_back(i);
-        }
-        if (differing.size() != 1) continue;
-        typed.push_back(Json::array({std::string(1, c), CharCode(typedAlone[differing[0]])}));
+        const auto differs = [&](size_t i) { return typedAlone[i] != zero[i]; };
+        const auto positions = std::views::iota(size_t{0}, zero.size());
+        if (std::ranges::count_if(positions, differs) != 1) continue;
+        const size_t at = *std::ranges::find_if(positions, differs);
+        typed.push_back(Json::array({std::string(1, c), CharCode(typedAlone[at])}));
     }
     return typed;
 }

@@ -81,7 +81,7 @@ RowReading ReadRow(const NumeralRow& row, const RowValue& value, int32_t entryVa
     if (!value.text && !value.strip) return {ReadingKind::NotWritten, {}};
     switch (row.unicode) {
         case UnicodeForm::GlyphMeanings:
-            return ReadGlyphs(row, value.text.value_or(GlyphText{}));
+            return ReadGlyphs(row, *value.text);
         case UnicodeForm::HangulSyllables:
             return {ReadingKind::Unicode, KoreanText(*value.strip)};
         case UnicodeForm::MayaNumerals:
