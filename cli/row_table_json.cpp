@@ -1,10 +1,8 @@
 // Numoral — the row table as JSON.
 #include "row_table_json.h"
 
-#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
-#include <ranges>
 
 #include "numoral/number_entry.h"
 #include "numoral/pictures.h"
@@ -37,10 +35,11 @@ Json TypedCodes(const NumeralRow& row) {
     for (const char c : kNonDigitCharacters) {
         const GlyphText typedAlone = row.text(Entry{std::string_view(&c, 1), 0});
         if (typedAlone.size() != zero.size()) continue;
-        const auto differs = [&](size_t i) { return typedAlone[i] != zero[i]; };
-        const auto positions = std::views::iota(size_t{0}, zero.size());
-        if (std::ranges::count_if(positions, differs) != 1) continue;
-        const size_t at = *std::ranges::find_if(positions, differs);
+        size_t differing = 0, at = 0;
+        for (size_t i = 0; i < zero.size(); ++i) {
+            if (typedAlone[i] != zero[i]) ++differing, at = i;
+        }
+        if (differing != 1) continue;
         typed.push_back(Json::array({std::string(1, c), CharCode(typedAlone[at])}));
     }
     return typed;
