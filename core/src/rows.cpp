@@ -9,6 +9,7 @@
 #include "numoral/digit_substitution.h"
 #include "numoral/multiplicative.h"
 #include "numoral/positional.h"
+#include "numoral/spoken.h"
 
 namespace numoral {
 namespace {
@@ -87,86 +88,115 @@ constexpr NumeralRow Picture(std::string_view control, std::string_view caption,
             .stripOffset = offset};
 }
 
+// A row that draws the typed characters one by one, told in words as those characters:
+// besides the digits, the blanks, signs and hexadecimal letters can give it signs that
+// are drawings.
+constexpr NumeralRow DigitText(std::string_view control, std::string_view caption, int page,
+                               Column column, int top, FontFace font, int height, bool bold,
+                               TextRule rule, Direction direction = LeftToRight) {
+    NumeralRow row = Text(control, caption, page, column, top, font, height, bold, rule, direction);
+    row.spoken = SpokenTypedCharacters;
+    return row;
+}
+
+// A row whose signs are drawings or pictures, told in words by `rule`.
+constexpr NumeralRow Told(NumeralRow row, SpokenRule rule) {
+    row.spoken = rule;
+    return row;
+}
+
 // In the order one change of the entry field writes the rows. Columns: control,
 // caption, page, column, top; then font, character height, bold, the rule and the
 // direction where it is right to left (text rows); or who draws it, the rule, the
 // pictures' alignment, the strip's offset, the Unicode form and the row panel's name
-// where it has one of its own (picture rows).
+// where it has one of its own (picture rows). Rows whose signs are drawings or
+// pictures are Told in words by a rule of spoken.h; the rows that draw the typed
+// characters are DigitText rows.
 // clang-format off
 constexpr std::array<NumeralRow, kRowCount> kRows = {{
     // Picture rows with checks of their own, drawn before the main refresh.
     Picture("PB2", "Koreanisch", 1, Right, 76, OwnRoutine, KoreanStrip, Top, {8, 3},
             HangulSyllables),
-    Picture("PB1", "Hieratisch", 2, Left, 380, OwnRoutine, HieraticStrip, Centred, {8, 3},
-            PicturesOnly, "P16"),
-    Picture("PB9", "Assyrisch", 1, Left, 152, OwnRoutine, AssyrianStrip, Top, {8, 2},
-            PicturesOnly),
+    Told(Picture("PB1", "Hieratisch", 2, Left, 380, OwnRoutine, HieraticStrip, Centred, {8, 3},
+                 PicturesOnly, "P16"), SpokenHieraticSigns),
+    Told(Picture("PB9", "Assyrisch", 1, Left, 152, OwnRoutine, AssyrianStrip, Top, {8, 2},
+                 PicturesOnly), SpokenPlacesIn<60>),
 
     // The main refresh, after its validation.
     LabelRow("l2", "R\xC3\xB6misch", 1, Right, 304, Verdana, 27, OfValue<RomanNumeral>),
     Text("P36", "Amharisch", 1, Left, 38, Glyfob, 29, false, OfValue<EthiopicNumeral>),
     Text("P27", "Sanskrit", 1, Right, 342, Glyfob, 27, false, OfValue<AryabhataNumeral>),
     Text("P40", "Armenisch", 1, Left, 114, Glyfob, 27, false, OfValue<ArmenianNumeral>),
-    Text("P6", "Arabisch", 1, Left, 76, Glyfo, 27, false, Digits<58>),
-    Text("P60", "Bengali", 1, Left, 228, Glyfo, 27, false, Digits<71>),
-    Text("P63", "Hindi", 1, Left, 494, Glyfo, 27, false, Digits<81>),
-    Text("P26", "Fingerzahlen", 1, Left, 342, Glyfoc, 48, true, Digits<245>),
-    Text("P7", "Semaphor", 1, Right, 380, Glyfoc, 45, false, Digits<131>),
-    Text("P72", "N'Ko", 1, Right, 266, Glyfob, 40, false,
-         [](const Entry& e) { return MapDigitsReversed(e.digits, 110); }, RightToLeft),
-    Text("P34", "Braille", 1, Left, 266, Glyfob, 32, false, Digits<243>),
-    Text("P33", "Brahmi", 2, Left, 38, Glyfob, 27, true, Digits<48>),
-    Text("P71", "Tibetisch", 1, Right, 418, Glyfod, 24, false, Digits<223>),
-    Text("P29", "Z\xC3\xA4hlstabzahlen", 1, Right, 494, Glyfod, 27, false, Digits<233>),
-    Text("P67", "Postcode", 2, Right, 228, Glyfoc, 27, false, OfDigits<PostcodeBars>),
+    DigitText("P6", "Arabisch", 1, Left, 76, Glyfo, 27, false, Digits<58>),
+    DigitText("P60", "Bengali", 1, Left, 228, Glyfo, 27, false, Digits<71>),
+    DigitText("P63", "Hindi", 1, Left, 494, Glyfo, 27, false, Digits<81>),
+    DigitText("P26", "Fingerzahlen", 1, Left, 342, Glyfoc, 48, true, Digits<245>),
+    DigitText("P7", "Semaphor", 1, Right, 380, Glyfoc, 45, false, Digits<131>),
+    DigitText("P72", "N'Ko", 1, Right, 266, Glyfob, 40, false,
+              [](const Entry& e) { return MapDigitsReversed(e.digits, 110); }, RightToLeft),
+    DigitText("P34", "Braille", 1, Left, 266, Glyfob, 32, false, Digits<243>),
+    DigitText("P33", "Brahmi", 2, Left, 38, Glyfob, 27, true, Digits<48>),
+    DigitText("P71", "Tibetisch", 1, Right, 418, Glyfod, 24, false, Digits<223>),
+    DigitText("P29", "Z\xC3\xA4hlstabzahlen", 1, Right, 494, Glyfod, 27, false, Digits<233>),
+    Told(Text("P67", "Postcode", 2, Right, 228, Glyfoc, 27, false, OfDigits<PostcodeBars>),
+         SpokenBarCode),
     Text("P37", "Altgriechisch", 1, FullWidth, 0, Glyfob, 27, false, OfValue<AcrophonicNumeral>),
-    Text("P39", "Himyarisch", 1, Left, 456, Glyfob, 28, false, OfDigits<HimyariticNumeral>,
-         RightToLeft),
+    DigitText("P39", "Himyarisch", 1, Left, 456, Glyfob, 28, false, OfDigits<HimyariticNumeral>,
+              RightToLeft),
     Text("P28", "\xC3\x84gyptisch", 1, Left, 0, Glyfob, 29, false, OfValue<EgyptianNumeral>),
     Text("P38", "Attisch", 1, Left, 190, Glyfob, 27, false, OfValue<AtticNumeral>),
-    Text("P66", "Laotisch", 2, Right, 0, Glyfo, 27, false, OfDigits<LaoDigits>),
-    Text("P61", "Farsi", 1, Left, 304, Glyfo, 27, false, OfDigits<FarsiDigits>),
+    DigitText("P66", "Laotisch", 2, Right, 0, Glyfo, 27, false, OfDigits<LaoDigits>),
+    DigitText("P61", "Farsi", 1, Left, 304, Glyfo, 27, false, OfDigits<FarsiDigits>),
     Text("P42", "Kanji", 1, Right, 38, Glyfob, 27, false,
          [](const Entry& e) { return MultiplicativeNumeral(e.value, kKanjiSigns); }),
-    Picture("PB7", "Maya", 1, Right, 152, MainRefresh, MayaStrip, Top, {8, 8}, MayaNumerals),
+    Told(Picture("PB7", "Maya", 1, Right, 152, MainRefresh, MayaStrip, Top, {8, 8}, MayaNumerals),
+         SpokenMayaPlaces),
     Text("P64", "Ionisch", 1, Right, 0, Glyfo, 27, false, OfValue<IonicNumeral>),
     Text("P62", "Hebr\xC3\xA4isch", 1, Left, 418, Glyfo, 27, false, OfValue<HebrewNumeral>,
          RightToLeft),
-    Text("P9", "Oxidilogi", 2, Right, 152, Glyfoc, 27, false, OfValue<OxidilogiDigits>),
-    Text("P8", "Ath-Seikai", 2, Left, 0, Glyfoc, 27, false, Digits<108>),
-    Text("P73", "Khmer", 2, Left, 532, Glyfob, 24, false, Digits<203>),
-    Text("P19", "Narn", 2, Right, 76, Glyfoc, 29, false, Digits<235>),
-    Text("P10", "Futurama", 2, Left, 304, Glyfoc, 27, false, Digits<197>),
-    Text("P20", "Stargate-Antik", 2, Right, 342, Glyfoc, 27, false, Digits<213>),
-    Text("P65", "Kannada", 2, Left, 418, Glyfo, 27, false, Digits<91>),
-    Text("P69", "Tamil", 2, Right, 418, Glyfo, 27, false, Digits<160>),
-    Text("P70", "Thai", 2, Right, 494, Glyfo, 27, false, Digits<111>),
-    Text("P18", "Gorwelion", 2, Left, 342, Glyfoc, 27, false, OfDigits<GorwelionDigits>),
-    Text("P30", "Klingon", 2, Left, 494, Glyfod, 27, false, Digits<243>),
-    Text("P68", "Osmanya", 2, Right, 114, Glyfoc, 29, false, Digits<48>),
-    Text("P35", "Dancing Men", 2, Left, 76, Glyfod, 37, true, Digits<111>),
-    Text("P24", "Kayah", 2, Left, 456, Glyfod, 28, false, Digits<161>),
-    Text("P12", "Mong", 2, Right, 38, Glyfod, 31, false, Digits<71>),
-    Text("P57", "SpaceKees", 2, Right, 304, Glyfo, 27, false, Digits<229>),
-    Text("P21", "Tenctonese", 2, Right, 456, Glyfoc, 29, false, Digits<85>),
-    Text("P17", "Zentlardy", 2, Right, 532, Glyfoc, 28, false, Digits<95>),
-    Text("P31", "D'Ni", 2, Left, 152, Glyfoc, 24, false, Places<171, 25>),
-    Text("P48", "Four Line", 2, Left, 266, Glyfod, 27, false, Places<171, 16>),
-    Text("P49", "Ecclemony", 2, Left, 228, Glyfod, 20, false, Places<187, 16>),
-    Text("P23", "Diamond", 2, Left, 114, Glyfod, 21, false, Places<207, 16>),
-    Text("P45", "Quadnary", 2, Right, 266, Glyfod, 20, false, Places<203, 4>),
-    Text("P13", "Dualcode", 2, Left, 190, Glyfoc, 28, false,
-         [](const Entry& e) { return " " + PositionalGlyphs(e.value, 105, 2); }),
-    Text("P4", "P\xC3\xA9krif", 2, Right, 190, Glyfod, 27, false,
-         [](const Entry& e) { return "  (" + PositionalGlyphs(e.value, 48, 12) + ")"; }),
-    Text("P22", "Maya-Hierogl.", 1, Right, 190, Glyfoc, 35, false, OfValue<MayaHieroglyphs>),
+    Told(Text("P9", "Oxidilogi", 2, Right, 152, Glyfoc, 27, false, OfValue<OxidilogiDigits>),
+         SpokenValueDigits),
+    DigitText("P8", "Ath-Seikai", 2, Left, 0, Glyfoc, 27, false, Digits<108>),
+    DigitText("P73", "Khmer", 2, Left, 532, Glyfob, 24, false, Digits<203>),
+    DigitText("P19", "Narn", 2, Right, 76, Glyfoc, 29, false, Digits<235>),
+    DigitText("P10", "Futurama", 2, Left, 304, Glyfoc, 27, false, Digits<197>),
+    DigitText("P20", "Stargate-Antik", 2, Right, 342, Glyfoc, 27, false, Digits<213>),
+    DigitText("P65", "Kannada", 2, Left, 418, Glyfo, 27, false, Digits<91>),
+    DigitText("P69", "Tamil", 2, Right, 418, Glyfo, 27, false, Digits<160>),
+    DigitText("P70", "Thai", 2, Right, 494, Glyfo, 27, false, Digits<111>),
+    DigitText("P18", "Gorwelion", 2, Left, 342, Glyfoc, 27, false, OfDigits<GorwelionDigits>),
+    DigitText("P30", "Klingon", 2, Left, 494, Glyfod, 27, false, Digits<243>),
+    DigitText("P68", "Osmanya", 2, Right, 114, Glyfoc, 29, false, Digits<48>),
+    DigitText("P35", "Dancing Men", 2, Left, 76, Glyfod, 37, true, Digits<111>),
+    DigitText("P24", "Kayah", 2, Left, 456, Glyfod, 28, false, Digits<161>),
+    DigitText("P12", "Mong", 2, Right, 38, Glyfod, 31, false, Digits<71>),
+    DigitText("P57", "SpaceKees", 2, Right, 304, Glyfo, 27, false, Digits<229>),
+    DigitText("P21", "Tenctonese", 2, Right, 456, Glyfoc, 29, false, Digits<85>),
+    DigitText("P17", "Zentlardy", 2, Right, 532, Glyfoc, 28, false, Digits<95>),
+    Told(Text("P31", "D'Ni", 2, Left, 152, Glyfoc, 24, false, Places<171, 25>), SpokenPlacesIn<25>),
+    Told(Text("P48", "Four Line", 2, Left, 266, Glyfod, 27, false, Places<171, 16>),
+         SpokenPlacesIn<16>),
+    Told(Text("P49", "Ecclemony", 2, Left, 228, Glyfod, 20, false, Places<187, 16>),
+         SpokenPlacesIn<16>),
+    Told(Text("P23", "Diamond", 2, Left, 114, Glyfod, 21, false, Places<207, 16>),
+         SpokenPlacesIn<16>),
+    Told(Text("P45", "Quadnary", 2, Right, 266, Glyfod, 20, false, Places<203, 4>),
+         SpokenPlacesIn<4>),
+    Told(Text("P13", "Dualcode", 2, Left, 190, Glyfoc, 28, false,
+              [](const Entry& e) { return " " + PositionalGlyphs(e.value, 105, 2); }),
+         SpokenPlacesIn<2>),
+    Told(Text("P4", "P\xC3\xA9krif", 2, Right, 190, Glyfod, 27, false,
+              [](const Entry& e) { return "  (" + PositionalGlyphs(e.value, 48, 12) + ")"; }),
+         SpokenPlacesIn<12>),
+    Told(Text("P22", "Maya-Hierogl.", 1, Right, 190, Glyfoc, 35, false, OfValue<MayaHieroglyphs>),
+         SpokenPlacesIn<20>),
     Text("P53", "Ungar.Runen", 1, Right, 456, Glyfod, 27, false, OfValue<OldHungarianNumeral>,
          RightToLeft),
     Text("P14", "Mandschu", 1, Right, 114, Glyfod, 28, true, OfValue<ManchuNumeral>),
     Text("P41", "Gotisch", 1, Left, 380, Glyfoc, 27, false, OfValue<GothicNumeral>),
     Text("P25", "Suzhou", 2, Right, 380, Glyfod, 24, false,
          [](const Entry& e) { return MultiplicativeNumeral(e.value, kSuzhouSigns); }),
-    Text("P15", "Morsecode", 1, Right, 228, Symbol, 19, false, OfDigits<MorseCode>),
+    DigitText("P15", "Morsecode", 1, Right, 228, Symbol, 19, false, OfDigits<MorseCode>),
 }};
 // clang-format on
 

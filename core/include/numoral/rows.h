@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "numoral/glyph_text.h"
@@ -33,6 +34,8 @@ enum class DrawnBy { OwnRoutine, MainRefresh };
 
 using TextRule = GlyphText (*)(const Entry&);
 using StripRule = GlyphStripLayout (*)(int32_t value);
+// A row whose signs are drawings or pictures in words (spoken.h).
+using SpokenRule = std::string (*)(const Entry&);
 
 struct Point {
     int x, y;
@@ -56,6 +59,7 @@ struct NumeralRow {
     StripRule strip = nullptr;                           // paint boxes
     PictureAlignment alignment = PictureAlignment::Top;  // a paint box's pictures in the row
     Point stripOffset{0, 0};                             // where a paint box's strip is copied to
+    SpokenRule spoken = nullptr;  // what the row shows in words, where its signs are drawn
 };
 
 inline constexpr int kRowCount = 59;
