@@ -79,12 +79,12 @@ std::optional<int32_t> ParseNumber(std::string_view text) {
 
 int32_t ReadNumber(std::string_view text) { return ParseNumber(text).value_or(0); }
 
-std::string SpinUpText(std::string_view text) {
-    return Decimal(std::min<int64_t>(int64_t{ReadNumber(text)} + 1, kMaxValue));
+std::string SpinUpText(std::string_view text, int32_t step) {
+    return Decimal(std::min<int64_t>(int64_t{ReadNumber(text)} + step, kMaxValue));
 }
 
-std::string SpinDownText(std::string_view text) {
-    return Decimal(std::max<int64_t>(int64_t{ReadNumber(text)} - 1, kMinValue));
+std::string SpinDownText(std::string_view text, int32_t step) {
+    return Decimal(std::max<int64_t>(int64_t{ReadNumber(text)} - step, kMinValue));
 }
 
 int64_t DayCount(int year, unsigned month, unsigned day) {

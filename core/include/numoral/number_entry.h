@@ -38,12 +38,13 @@ std::optional<int32_t> ParseNumber(std::string_view text);
 // The entry value: the text's number, or 0 when it is none.
 int32_t ReadNumber(std::string_view text);
 
-// The text the spin buttons write: ReadNumber + 1 capped at kMaxValue, or
-// ReadNumber - 1 raised to at least kMinValue, as plain decimal. Bounded on one side
-// only, and computed without wrap-around. When the result equals `text`, the field
-// does not change.
-std::string SpinUpText(std::string_view text);
-std::string SpinDownText(std::string_view text);
+// The text the spin buttons write: ReadNumber + step capped at kMaxValue, or
+// ReadNumber - step raised to at least kMinValue, as plain decimal. Bounded on one
+// side only, and computed without wrap-around. When the result equals `text`, the field
+// does not change. The arrow keys step by 1, the page keys by kPageStep.
+inline constexpr int32_t kPageStep = 100;
+std::string SpinUpText(std::string_view text, int32_t step = 1);
+std::string SpinDownText(std::string_view text, int32_t step = 1);
 
 // Days since 30 December 1899 of a proleptic Gregorian date (1 January 1900 is 2).
 int64_t DayCount(int year, unsigned month, unsigned day);
