@@ -30,6 +30,8 @@ class PaintBox : public QWidget {
     // What the box shows: the last strip drawn, or a null image once a repaint found
     // nothing to draw.
     const QImage& shownStrip() const { return strip_; }
+    // Where the shown strip lies on the box.
+    QPoint stripOffset() const { return offset_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

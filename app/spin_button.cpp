@@ -23,9 +23,11 @@ QPixmap TrianglePicture(Pointing pointing) {
     return QPixmap::fromImage(picture);
 }
 
-QToolButton* MakeButton(QWidget* parent, const char* name, Pointing pointing) {
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& spokenName,
+                        Pointing pointing) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setAccessibleName(spokenName);
     button->setIcon(QIcon(TrianglePicture(pointing)));
     button->setIconSize(QSize(9, 6));
     button->setFocusPolicy(Qt::NoFocus);
@@ -39,8 +41,8 @@ QToolButton* MakeButton(QWidget* parent, const char* name, Pointing pointing) {
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent),
-      up_(MakeButton(this, "SpinButton1Up", Pointing::Up)),
-      down_(MakeButton(this, "SpinButton1Down", Pointing::Down)) {
+      up_(MakeButton(this, "SpinButton1Up", QStringLiteral("Eins mehr"), Pointing::Up)),
+      down_(MakeButton(this, "SpinButton1Down", QStringLiteral("Eins weniger"), Pointing::Down)) {
     setFocusPolicy(Qt::NoFocus);
     // pressed() comes at the press and with every repetition; clicked() only at release.
     connect(up_, &QToolButton::pressed, this, &SpinButton::upClick);

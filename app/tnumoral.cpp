@@ -1,6 +1,7 @@
 // Numoral — the main window's event handlers.
 #include "tnumoral.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLabel>
@@ -20,6 +21,7 @@ namespace numoral {
 namespace {
 
 const NumeralRow& Row(std::string_view control) { return *FindRow(control); }
+
 
 }  // namespace
 
@@ -49,6 +51,13 @@ Tnumoral::Tnumoral(QWidget* parent, FontRegistry fontRegistry)
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     close->setObjectName("M2");
     connect(close, &QShortcut::activated, this, &Tnumoral::schl1Click);
+    AddShortcuts();
+    DescribeRows();
+    connect(this, &Tnumoral::messageAnnounced, this, [this] {
+        QAccessibleEvent alert(controls_.l3, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
+    for (QWidget* stepped : WheelTargets()) stepped->installEventFilter(this);
 
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -68,15 +77,25 @@ void Tnumoral::SetMessage(const std::string& message) {
 }
 
 void Tnumoral::ze1Change() {
+    const QString before = controls_.l3->text();
     PB2Paint();
     PB1Paint();
     PB9Paint();
     PaintBox11Paint();
+    // The label is emptied and set again by every routine; a screen reader hears only
+    // the message a change leaves, once.
+    if (!controls_.l3->text().isEmpty() && controls_.l3->text() != before) {
+        emit messageAnnounced(controls_.l3->text());
+    }
 }
 
-void Tnumoral::SpinButton1UpClick() { SetEntryText(SpinUpText(EntryText())); }
+void Tnumoral::SpinButton1UpClick() { StepUp(1); }
 
-void Tnumoral::SpinButton1DownClick() { SetEntryText(SpinDownText(EntryText())); }
+void Tnumoral::SpinButton1DownClick() { StepDown(1); }
+
+void Tnumoral::StepUp(int32_t step) { SetEntryText(SpinUpText(EntryText(), step)); }
+
+void Tnumoral::StepDown(int32_t step) { SetEntryText(SpinDownText(EntryText(), step)); }
 
 void Tnumoral::PB2Paint() { PaintPictureRow(controls_.Of(Row("PB2"))); }
 
@@ -88,7 +107,9 @@ void Tnumoral::PaintPictureRow(const RowControl& control) {
     SetMessage({});
     const PictureRowCheck check = CheckPictureRow(EntryText());
     if (!check.message.empty()) SetMessage(check.message);
-    if (check.valueToDraw) ShowStrip(control, StripOf(*control.row, *check.valueToDraw));
+    if (!check.valueToDraw) return;
+    ShowStrip(control, StripOf(*control.row, *check.valueToDraw));
+    drawnValues_[controls_.IndexOf(control)] = *check.valueToDraw;
 }
 
 // Lays the row's pictures on a fresh strip, each loaded into the holder zI2 and drawn
@@ -122,6 +143,7 @@ void Tnumoral::PaintBox11Paint() {
             break;
     }
 
+    shownText_ = digits;
     const Entry entry{digits, ReadNumber(digits)};
     for (RowControl& control : controls_.rows) {
         if (control.row->drawnBy != DrawnBy::MainRefresh) continue;

@@ -8,7 +8,10 @@
 // the core and hands its results to the controls.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "embedded_fonts.h"
@@ -39,9 +42,31 @@ class Tnumoral : public QWidget {
     void PB9Paint();         // Assyrian row
     void PaintBox11Paint();  // the main refresh, and the Maya row
 
+    // The entry a row shows: the text of the last change that wrote the rows, or for a
+    // picture row with a routine of its own the value it drew last; nothing before the
+    // row was first written. A number out of range leaves the rows with the last one.
+    std::optional<Entry> ShownEntry(const RowControl& control) const;
+
+    // The row's menu, and what its items do: the row's Unicode text, the row's value
+    // area as a picture, and every row as text (also Ctrl+Shift+C).
+    void ShowRowMenu(const NumeralRow& row, QPoint globalPosition);
+    void CopyRowText(const NumeralRow& row);
+    void CopyRowImage(const NumeralRow& row);
+    void CopyAllRows();
+    // "Zahl", a tab and the entry text of the rows; then one line per row in window
+    // order: caption, tab, the row's Unicode text or its note.
+    QString AllRowsText() const;
+
+  signals:
+    // A change left a new message in the label; screen readers are told it as an alert.
+    void messageAnnounced(const QString& message);
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The arrow and page keys in the entry field, and the wheel over it and the spin
+    // buttons, step the number.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     std::string EntryText() const;
@@ -52,11 +77,24 @@ class Tnumoral : public QWidget {
     void PaintPictureRow(const RowControl& control);
     void ShowStrip(const RowControl& control, const GlyphStripLayout& layout);
     void AssignPanelFonts();
+    void StepUp(int32_t step);
+    void StepDown(int32_t step);
+    // Brings the next (+1) or the previous (-1) page to the front, wrapping around.
+    void SwitchPage(int direction);
+    void AddShortcuts();
+    // The entry field and the spin buttons: the wheel steps the number over each.
+    std::array<QWidget*, 3> WheelTargets() const;
+    void DescribeRows();
 
     // Alive for the whole run: what the first activation registers, the close removes.
     EmbeddedFonts fonts_;
     WindowControls controls_;
     bool activated_ = false;
+    // What the rows show, for copying and screen readers (ShownEntry).
+    std::optional<std::string> shownText_;
+    std::array<std::optional<int32_t>, kRowCount> drawnValues_{};
+    // Wheel turns smaller than a notch, kept until they add up to one.
+    int wheelRest_ = 0;
 };
 
 }  // namespace numoral

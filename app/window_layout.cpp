@@ -12,6 +12,7 @@
 
 #include "glyph_text_panel.h"
 #include "paint_box.h"
+#include "row_panel.h"
 #include "spin_button.h"
 
 namespace numoral {
@@ -40,8 +41,8 @@ class PageAreaStyle : public QProxyStyle {
     }
 };
 
-QWidget* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* panel = new QWidget(parent);
+template <typename Panel = QWidget>
+Panel* MakeWhite(Panel* panel, const QString& name, const QRect& geometry) {
     panel->setObjectName(name);
     panel->setGeometry(geometry);
     panel->setAutoFillBackground(true);
@@ -49,6 +50,10 @@ QWidget* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry)
     palette.setColor(QPalette::Window, Qt::white);
     panel->setPalette(palette);
     return panel;
+}
+
+QWidget* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry) {
+    return MakeWhite(new QWidget(parent), name, geometry);
 }
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
@@ -70,13 +75,15 @@ QWidget* BuildEntryBar(QWidget* form, WindowControls& controls) {
     palette.setColor(QPalette::Window, kEntryBarColour);
     bar->setPalette(palette);
 
-    Label(bar, "l1", "Zahl", PixelFont("Verdana", 13), {24, 12});
+    QLabel* l1 = Label(bar, "l1", "Zahl", PixelFont("Verdana", 13), {24, 12});
 
     controls.ze1 = new QLineEdit("0", bar);
     controls.ze1->setObjectName("ze1");
     controls.ze1->setGeometry(64, 10, 113, 22);
     // The field filters nothing and takes texts of any length.
     controls.ze1->setMaxLength(std::numeric_limits<int>::max());
+    controls.ze1->setAccessibleName(l1->text());
+    l1->setBuddy(controls.ze1);
 
     controls.spinButton1 = new SpinButton(bar);
     controls.spinButton1->setObjectName("SpinButton1");
@@ -177,8 +184,10 @@ void BuildPages(QWidget* form, WindowControls& controls) {
         const QString name = row->rowPanel.empty()
                                  ? QStringLiteral("sp%1").arg(number, 2, 10, QChar('0'))
                                  : QString::fromUtf8(row->rowPanel);
-        QWidget* rowPanel = WhitePanel(column, name, QRect(0, row->top, g.width, kRowHeight));
-        BuildRow(rowPanel, *row, g.valueWidth, number, controls.Of(*row));
+        RowControl& control = controls.Of(*row);
+        control.rowPanel =
+            MakeWhite(new RowPanel(*row, column), name, QRect(0, row->top, g.width, kRowHeight));
+        BuildRow(control.rowPanel, *row, g.valueWidth, number, control);
     }
     controls.pg1->setCurrentIndex(0);
 }
@@ -200,6 +209,7 @@ void ApplyApplicationDefaults() {
 }
 
 WindowControls BuildWindow(QWidget* form) {
+    InstallRowAccessibility();
     WindowControls controls;
     // The entry bar comes first, so that the entry field is first in keyboard order.
     BuildEntryBar(form, controls);

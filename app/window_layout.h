@@ -16,6 +16,7 @@ namespace numoral {
 
 class GlyphTextPanel;
 class PaintBox;
+class RowPanel;
 class SpinButton;
 
 inline constexpr int kClientWidth = 1112;
@@ -24,6 +25,7 @@ inline constexpr int kClientHeight = 656;
 // A row's value control: exactly one of the three is set, as the row's kind says.
 struct RowControl {
     const NumeralRow* row = nullptr;
+    RowPanel* rowPanel = nullptr;  // the row's panel, caption and value control on it
     GlyphTextPanel* panel = nullptr;
     QLabel* label = nullptr;
     PaintBox* box = nullptr;
@@ -41,7 +43,12 @@ struct WindowControls {
     // In the order of AllRows().
     std::array<RowControl, kRowCount> rows{};
 
-    RowControl& Of(const NumeralRow& row) { return rows[&row - AllRows().data()]; }
+    RowControl& Of(const NumeralRow& row) { return rows[IndexOf(row)]; }
+    const RowControl& Of(const NumeralRow& row) const { return rows[IndexOf(row)]; }
+    static size_t IndexOf(const NumeralRow& row) {
+        return static_cast<size_t>(&row - AllRows().data());
+    }
+    static size_t IndexOf(const RowControl& control) { return IndexOf(*control.row); }
 };
 
 // Creates every control of the window on `form`, at the layout's pixel positions and

@@ -1,0 +1,48 @@
+// Numoral — the panel of one row, on which its caption and its value control lie.
+//
+// A right click anywhere on the row asks for the row's menu. Screen readers see the row
+// as one item: its caption is the name, and what the row shows is the value, read from
+// the row's words when asked (the Unicode text, or the row told in words).
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "numoral/rows.h"
+
+namespace numoral {
+
+// What a screen reader says for a row besides its caption.
+struct RowWords {
+    QString value;        // the Unicode text, or the row told in words
+    QString description;  // the row told in words, where its signs are drawings
+};
+
+class RowPanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    RowPanel(const NumeralRow& row, QWidget* parent);
+
+    const NumeralRow& row() const { return *row_; }
+
+    void setWords(std::function<RowWords()> words) { words_ = std::move(words); }
+    RowWords words() const { return words_ ? words_() : RowWords{}; }
+
+  signals:
+    void menuRequested(const NumeralRow& row, QPoint globalPosition);
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    const NumeralRow* row_;
+    std::function<RowWords()> words_;
+};
+
+// Lets screen readers see every RowPanel as one item; call once a QApplication exists.
+void InstallRowAccessibility();
+
+}  // namespace numoral

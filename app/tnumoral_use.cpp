@@ -1,0 +1,163 @@
+// Numoral — what the main window offers beside its event handlers: the rows' menu and
+// the clipboard, the keys and the wheel that step the number and switch the pages, and
+// the rows' words for screen readers.
+#include <QApplication>
+#include <QToolButton>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "numoral/number_entry.h"
+#include "row_copy.h"
+#include "row_panel.h"
+#include "spin_button.h"
+#include "tnumoral.h"
+
+namespace numoral {
+namespace {
+
+// A wheel turns in notches of 120 eighths of a degree; each notch steps the number once.
+constexpr int kWheelNotch = 120;
+
+const QKeySequence kCopyAllKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+
+}  // namespace
+
+std::optional<Entry> Tnumoral::ShownEntry(const RowControl& control) const {
+    if (control.row->drawnBy == DrawnBy::OwnRoutine) {
+        const std::optional<int32_t> value = drawnValues_[controls_.IndexOf(control)];
+        if (!value) return std::nullopt;
+        return Entry{{}, *value};
+    }
+    if (!shownText_) return std::nullopt;
+    return Entry{*shownText_, ReadNumber(*shownText_)};
+}
+
+void Tnumoral::ShowRowMenu(const NumeralRow& row, QPoint globalPosition) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName("rowMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+
+    QAction* text = menu->addAction("Als Text kopieren", this, [this, &row] { CopyRowText(row); });
+    text->setObjectName("copyRowText");
+    const std::optional<Entry> entry = ShownEntry(controls_.Of(row));
+    text->setEnabled(entry &&
+                     ReadShownRow(row, *entry).reading.kind == ReadingKind::Unicode);
+
+    menu->addAction("Als Bild kopieren", this, [this, &row] { CopyRowImage(row); })
+        ->setObjectName("copyRowImage");
+
+    QAction* all = menu->addAction("Alle Zeilen als Text kopieren", this, &Tnumoral::CopyAllRows);
+    all->setObjectName("copyAllRows");
+    // Shown beside the item; the window's own shortcut does the work.
+    all->setShortcut(kCopyAllKeys);
+    all->setShortcutContext(Qt::WidgetShortcut);
+
+    menu->popup(globalPosition);
+}
+
+void Tnumoral::CopyRowText(const NumeralRow& row) {
+    const std::optional<Entry> entry = ShownEntry(controls_.Of(row));
+    if (!entry) return;
+    const ShownRow shown = ReadShownRow(row, *entry);
+    if (shown.reading.kind != ReadingKind::Unicode) return;
+    QApplication::clipboard()->setText(QString::fromStdString(shown.reading.text));
+}
+
+void Tnumoral::CopyRowImage(const NumeralRow& row) {
+    QApplication::clipboard()->setMimeData(ImageMimeData(ValueAreaImage(controls_.Of(row))));
+}
+
+void Tnumoral::CopyAllRows() { QApplication::clipboard()->setText(AllRowsText()); }
+
+QString Tnumoral::AllRowsText() const {
+    const QString entryText =
+        shownText_ ? QString::fromStdString(*shownText_) : controls_.ze1->text();
+    QString text = QStringLiteral("Zahl\t") + entryText + '\n';
+    for (const NumeralRow* row : RowsInWindowOrder()) {
+        text += QString::fromUtf8(row->caption) + '\t';
+        if (const std::optional<Entry> entry = ShownEntry(controls_.Of(*row))) {
+            text += TextOrNote(ReadShownRow(*row, *entry));
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void Tnumoral::DescribeRows() {
+    for (RowControl& control : controls_.rows) {
+        connect(control.rowPanel, &RowPanel::menuRequested, this, &Tnumoral::ShowRowMenu);
+        control.rowPanel->setWords([this, &control]() -> RowWords {
+            const std::optional<Entry> entry = ShownEntry(control);
+            if (!entry) return {};
+            const ShownRow shown = ReadShownRow(*control.row, *entry);
+            const QString spoken = QString::fromStdString(shown.spoken);
+            if (shown.reading.kind != ReadingKind::Unicode) return {spoken, spoken};
+            return {QString::fromStdString(shown.reading.text), spoken};
+        });
+    }
+}
+
+void Tnumoral::AddShortcuts() {
+    const auto add = [this](const QKeySequence& keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+        return shortcut;
+    };
+    add(kCopyAllKeys, &Tnumoral::CopyAllRows)->setObjectName("copyAllRowsShortcut");
+    // The pages switch from every control, the entry field included; the focus stays.
+    const auto next = [this] { SwitchPage(+1); };
+    const auto previous = [this] { SwitchPage(-1); };
+    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), next);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), next);
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), previous);
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), previous);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), previous);
+}
+
+void Tnumoral::SwitchPage(int direction) {
+    const int count = controls_.pg1->count();
+    controls_.pg1->setCurrentIndex((controls_.pg1->currentIndex() + direction + count) % count);
+}
+
+std::array<QWidget*, 3> Tnumoral::WheelTargets() const {
+    return {controls_.ze1, controls_.spinButton1->upButton(), controls_.spinButton1->downButton()};
+}
+
+bool Tnumoral::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == controls_.ze1) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            switch (key->key()) {
+                case Qt::Key_Up:
+                    StepUp(1);
+                    return true;
+                case Qt::Key_Down:
+                    StepDown(1);
+                    return true;
+                case Qt::Key_PageUp:
+                    StepUp(kPageStep);
+                    return true;
+                case Qt::Key_PageDown:
+                    StepDown(kPageStep);
+                    return true;
+                default:
+                    break;
+            }
+        }
+    }
+    if (event->type() == QEvent::Wheel && std::ranges::count(WheelTargets(), watched) > 0) {
+        wheelRest_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        for (; wheelRest_ >= kWheelNotch; wheelRest_ -= kWheelNotch) StepUp(1);
+        for (; wheelRest_ <= -kWheelNotch; wheelRest_ += kWheelNotch) StepDown(1);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace numoral

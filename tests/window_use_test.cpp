@@ -1,0 +1,341 @@
+// Numoral tests — using the window beyond typing: the rows' menu and the clipboard, the
+// keys and the wheel that step the number and switch the pages, and what screen
+// readers find.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <map>
+#include <vector>
+
+#include "numoral/number_entry.h"
+#include "row_panel.h"
+#include "spin_button.h"
+#include "window_fixture.h"
+
+namespace numoral::test {
+namespace {
+
+class WindowUse : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        QApplication::clipboard()->clear();
+    }
+    void TearDown() override {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        WindowTest::TearDown();
+    }
+
+    RowPanel* RowOf(const QString& control) const {
+        return qobject_cast<RowPanel*>(Find<QWidget>(control)->parentWidget());
+    }
+    // A right click on the row's value control; the menu that opens.
+    QMenu* OpenMenu(const QString& control) {
+        QWidget* value = Find<QWidget>(control);
+        const QPoint inside(2, 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, value->mapToGlobal(inside));
+        QApplication::sendEvent(value, &click);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    QAction* Item(QMenu* menu, const char* name) const {
+        QAction* action = menu->findChild<QAction*>(name);
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+    QString CopiedRowText(const QString& control) {
+        QMenu* menu = OpenMenu(control);
+        if (menu == nullptr) return "no menu";
+        Item(menu, "copyRowText")->trigger();
+        menu->close();
+        return QApplication::clipboard()->text();
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Wheel(QWidget* over, int delta) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent turn(at, over->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &turn);
+    }
+    int Page() const { return Find<QTabWidget>("PG1")->currentIndex(); }
+};
+
+TEST_F(WindowUse, RowMenuHasItsThreeItemsInOrder) {
+    QMenu* menu = OpenMenu("P6");
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts << action->text();
+    EXPECT_EQ(texts, QStringList({"Als Text kopieren", "Als Bild kopieren",
+                                  "Alle Zeilen als Text kopieren"}));
+}
+
+// The row's Unicode text, as numoral-cli prints it, from a text panel, the Roman label
+// and the two picture rows that have one; the caption opens the same menu.
+TEST_F(WindowUse, CopiesTheRowsUnicodeText) {
+    Type("1987");
+    EXPECT_EQ(CopiedRowText("P6"), QString::fromUtf8("\u0661\u0669\u0668\u0667"));
+    EXPECT_EQ(CopiedRowText("P62"), QString::fromUtf8("\u05D0\u05F3\u05E5\u05E4\u05D6"));
+    EXPECT_EQ(CopiedRowText("l2"), "MCMLXXXVII");
+    EXPECT_EQ(CopiedRowText("PB2"), QString::fromUtf8("\uCC9C\uAD6C\uBC31\uD314\uC2ED\uCE60"));
+    EXPECT_EQ(CopiedRowText("PB7"), QString::fromUtf8("\U0001D2E5\U0001D2E9\U0001D2E7"));
+    QWidget* caption = nullptr;
+    for (QLabel* label : RowOf("l2")->findChildren<QLabel*>())
+        if (label->objectName().startsWith("tp")) caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(CopiedRowText(caption->objectName()), "MCMLXXXVII") << "the Roman row's caption";
+}
+
+TEST_F(WindowUse, RowWithoutUnicodeFormCopiesNoText) {
+    Type("1987");
+    for (const char* control : {"P30", "PB9", "PB1"}) {
+        QApplication::clipboard()->setText("before");
+        QMenu* menu = OpenMenu(control);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(Item(menu, "copyRowText")->isEnabled()) << control;
+        EXPECT_TRUE(Item(menu, "copyRowImage")->isEnabled()) << control;
+        Item(menu, "copyRowText")->trigger();
+        menu->close();
+        EXPECT_EQ(QApplication::clipboard()->text(), "before") << control;
+    }
+}
+
+// The value area, right of the caption and the row's height, on white, as PNG: for a
+// text panel what the panel draws, for a paint box the strip it shows.
+TEST_F(WindowUse, CopiesTheValueAreaAsPicture) {
+    Type("1987");
+    for (const char* control : {"P6", "l2", "PB9"}) {
+        QMenu* menu = OpenMenu(control);
+        ASSERT_NE(menu, nullptr);
+        Item(menu, "copyRowImage")->trigger();
+        menu->close();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_TRUE(data->hasFormat("image/png")) << control;
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(data->data("image/png"), "PNG")) << control;
+        const RowPanel* row = RowOf(control);
+        const qreal ratio = row->devicePixelRatioF();
+        EXPECT_EQ(png.size(), (QSizeF(row->width() - 100, 38) * ratio).toSize()) << control;
+        EXPECT_EQ(png.pixelColor(0, 0), QColor(Qt::white)) << control;
+        int ink = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) ink += png.pixelColor(x, y).lightness() < 128;
+        EXPECT_GT(ink, 20) << control << ": the numeral is in the picture";
+    }
+    // The Assyrian strip lies at its offset (8, 2) inside the box, right of the caption;
+    // the box cuts off what reaches beyond it.
+    const QImage png = QApplication::clipboard()->image();
+    const QImage& strip = Box("PB9")->shownStrip();
+    const QRect shown(0, 0, png.width() - 8, png.height() - 2);
+    EXPECT_EQ(png.copy(shown.translated(8, 2)).convertToFormat(QImage::Format_RGB32),
+              strip.copy(shown).convertToFormat(QImage::Format_RGB32));
+}
+
+// Copying a picture runs none of the picture routines: the message label stays.
+TEST_F(WindowUse, CopyingAPictureRowChangesNothing) {
+    Type("1987");
+    Set("80000");
+    const std::string message = Message();
+    const QImage strip = Box("PB7")->shownStrip();
+    QMenu* menu = OpenMenu("PB7");
+    ASSERT_NE(menu, nullptr);
+    Item(menu, "copyRowImage")->trigger();
+    menu->close();
+    EXPECT_EQ(Message(), message);
+    EXPECT_EQ(Box("PB7")->shownStrip(), strip);
+}
+
+QStringList Lines(const QString& text) {
+    EXPECT_TRUE(text.endsWith('\n'));
+    QStringList lines = text.split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+// "Zahl", then every row in window order: page 1 left, page 1 right, page 2 left,
+// page 2 right; the Unicode text, or a note in words for a row that has none.
+TEST_F(WindowUse, CtrlShiftCCopiesEveryRow) {
+    Type("1987");
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList lines = Lines(QApplication::clipboard()->text());
+    ASSERT_EQ(lines.size(), 1 + kRowCount);
+    EXPECT_EQ(lines[0], "Zahl\t1987");
+    for (int i = 0; i < kRowCount; ++i) {
+        EXPECT_TRUE(lines[i + 1].startsWith(QString::fromUtf8(RowsInWindowOrder()[i]->caption) +
+                                            '\t'))
+            << lines[i + 1].toStdString();
+    }
+    const std::map<QString, QString> expected = {
+        {"Altgriechisch", QString::fromUtf8("\u03A7\u0397\u0397\u0397\u0397\u0397\u0397\u0397"
+                                            "\u0397\u0397\U00010144\u0394\u0394\u0394\u03A0"
+                                            "\u0399\u0399")},
+        {"Arabisch", QString::fromUtf8("\u0661\u0669\u0668\u0667")},
+        {"Assyrisch", QString::fromUtf8("Bilder \u2013 Stellen zur Basis 60: 33, 7")},
+        {"Hieratisch", QString::fromUtf8("Bilder \u2013 Zeichen f\u00FCr 1000, 900, 80, 7")},
+        {"Klingon", QString::fromUtf8("gezeichnet \u2013 Ziffern 1 9 8 7")},
+        {"Maya-Hierogl.", QString::fromUtf8("gezeichnet \u2013 Stellen zur Basis 20: 4, 19, 7")},
+        {QString::fromUtf8("R\u00F6misch"), "MCMLXXXVII"},
+        {"Zentlardy", QString::fromUtf8("gezeichnet \u2013 Ziffern 1 9 8 7")},
+    };
+    for (const QString& line : lines) {
+        const QString caption = line.section('\t', 0, 0);
+        if (const auto it = expected.find(caption); it != expected.end())
+            EXPECT_EQ(line.section('\t', 1), it->second) << caption.toStdString();
+    }
+    EXPECT_EQ(lines[1].section('\t', 0, 0), "Altgriechisch") << "the full-width row first";
+    EXPECT_EQ(lines[2].section('\t', 0, 0), QString::fromUtf8("\u00C4gyptisch"));
+    EXPECT_EQ(lines[kRowCount].section('\t', 0, 0), "Zentlardy");
+}
+
+// While a number out of range stands, the rows hold the last number shown.
+TEST_F(WindowUse, OutOfRangeCopiesTheNumberTheRowsShow) {
+    Type("1987");
+    Set("80000");
+    ASSERT_EQ(Message(), ShortRangeMessage());
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList lines = Lines(QApplication::clipboard()->text());
+    EXPECT_EQ(lines[0], "Zahl\t1987");
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("R\u00F6misch\tMCMLXXXVII")));
+    EXPECT_EQ(CopiedRowText("P6"), QString::fromUtf8("\u0661\u0669\u0668\u0667"));
+}
+
+TEST_F(WindowUse, CtrlCInTheEntryFieldCopiesItsSelection) {
+    Type("1987");
+    Entry()->setSelection(1, 2);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "98");
+}
+
+struct StepCase {
+    const char* before;
+    int key;
+    const char* after;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << "'" << c.before << "' key " << c.key; }
+
+class WindowKeys : public WindowUse, public testing::WithParamInterface<StepCase> {};
+
+// The arrow keys step as the spin buttons do, the page keys by 100, with their bounds;
+// a step that would leave the text as it is changes nothing and refreshes nothing.
+TEST_P(WindowKeys, StepTheNumberInTheEntryField) {
+    const StepCase& c = GetParam();
+    Set(c.before);
+    Entry()->setFocus();
+    QSignalSpy changes(Entry(), &QLineEdit::textChanged);
+    Key(c.key);
+    EXPECT_EQ(Entry()->text(), c.after);
+    EXPECT_EQ(changes.count(), QString(c.before) == c.after ? 0 : 1);
+    EXPECT_EQ(QApplication::focusWidget(), Entry());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, WindowKeys,
+    testing::Values(StepCase{"1987", Qt::Key_Up, "1988"}, StepCase{"1987", Qt::Key_Down, "1986"},
+                    StepCase{"79999", Qt::Key_Up, "79999"}, StepCase{"0", Qt::Key_Down, "0"},
+                    StepCase{"-5", Qt::Key_Up, "-4"}, StepCase{"80000", Qt::Key_Down, "79999"},
+                    StepCase{"1987", Qt::Key_PageUp, "2087"},
+                    StepCase{"1987", Qt::Key_PageDown, "1887"},
+                    StepCase{"79950", Qt::Key_PageUp, "79999"},
+                    StepCase{"79999", Qt::Key_PageUp, "79999"},
+                    StepCase{"50", Qt::Key_PageDown, "0"}, StepCase{"0", Qt::Key_PageDown, "0"},
+                    StepCase{"abc", Qt::Key_PageUp, "100"},
+                    StepCase{"90000", Qt::Key_PageDown, "89900"},
+                    StepCase{"-500", Qt::Key_PageUp, "-400"}));
+
+// One step per notch of the wheel, over the field and over the spin buttons; turns
+// smaller than a notch add up.
+TEST_F(WindowUse, WheelStepsOncePerNotch) {
+    Set("1987");
+    Wheel(Entry(), 120);
+    EXPECT_EQ(Entry()->text(), "1988");
+    Wheel(Entry(), -240);
+    EXPECT_EQ(Entry()->text(), "1986");
+    Wheel(Find<SpinButton>("SpinButton1")->upButton(), 60);
+    EXPECT_EQ(Entry()->text(), "1986");
+    Wheel(Find<SpinButton>("SpinButton1")->downButton(), 60);
+    EXPECT_EQ(Entry()->text(), "1987");
+    Set("79999");
+    Wheel(Entry(), 120);
+    EXPECT_EQ(Entry()->text(), "79999");
+}
+
+// The pages switch from the entry field, and the focus stays there.
+TEST_F(WindowUse, CtrlTabAndCtrlPageKeysSwitchPagesFromTheField) {
+    Entry()->setFocus();
+    ASSERT_EQ(Page(), 0);
+    const std::vector<std::pair<int, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_PageDown, Qt::ControlModifier},
+        {Qt::Key_PageUp, Qt::ControlModifier},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    const std::vector<int> pages = {1, 0, 1, 0, 1};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        Key(keys[i].first, keys[i].second);
+        EXPECT_EQ(Page(), pages[i]) << "key " << i;
+        EXPECT_EQ(QApplication::focusWidget(), Entry()) << "key " << i;
+    }
+}
+
+// Every interface below the window, depth first.
+void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& found) {
+    found.push_back(node);
+    for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), found);
+}
+
+// A screen reader finds all 59 rows, each named by its caption, with what it shows.
+TEST_F(WindowUse, ScreenReadersFindEveryRowWithNameAndValue) {
+    Type("1987");
+    std::vector<QAccessibleInterface*> nodes;
+    Walk(QAccessible::queryAccessibleInterface(window_.get()), nodes);
+    std::map<QString, QString> rows;
+    for (QAccessibleInterface* node : nodes) {
+        if (qobject_cast<RowPanel*>(node->object()))
+            rows[node->text(QAccessible::Name)] = node->text(QAccessible::Value);
+    }
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kRowCount));
+    for (const NumeralRow& row : AllRows()) {
+        const QString caption = QString::fromUtf8(row.caption);
+        ASSERT_TRUE(rows.contains(caption)) << row.caption;
+        EXPECT_FALSE(rows[caption].isEmpty()) << row.caption;
+    }
+    EXPECT_EQ(rows[QString::fromUtf8("R\u00F6misch")], "MCMLXXXVII");
+    EXPECT_EQ(rows["Klingon"], "Ziffern 1 9 8 7");
+    EXPECT_EQ(rows["Assyrisch"], "Stellen zur Basis 60: 33, 7");
+    EXPECT_EQ(rows["Kanji"], QString::fromUtf8("\u5343\u4E5D\u767E\u516B\u5341\u4E03"));
+
+    const QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Entry());
+    EXPECT_EQ(field->text(QAccessible::Name), "Zahl");
+}
+
+// The message a change leaves is announced once; a change that leaves none is silent.
+TEST_F(WindowUse, TheRangeMessageIsAnnouncedOnce) {
+    Type("1987");
+    QSignalSpy announced(window_.get(), &Tnumoral::messageAnnounced);
+    Set("80000");
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced[0][0].toString().toStdString(), ShortRangeMessage());
+    Set("80001");
+    EXPECT_EQ(announced.count(), 1) << "the same message again";
+    Set("5");
+    EXPECT_EQ(announced.count(), 1);
+    Set("-1");
+    EXPECT_EQ(announced.count(), 2);
+    const QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Find<QLabel>("l3"));
+    EXPECT_EQ(label->text(QAccessible::Name).toStdString(), ShortRangeMessage());
+}
+
+}  // namespace
+}  // namespace numoral::test
