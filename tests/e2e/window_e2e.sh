@@ -34,6 +34,32 @@ type_entry 1987
 typed=$(settle)
 same "$today" "$typed" "$pages" && fail "typing 1987 left the rows of today's count"
 
+# Every row as text, read back from the clipboard as another program would.
+copied_rows() {
+    xdotool key ctrl+shift+c
+    sleep 0.3
+    xclip -o -selection clipboard
+}
+rows=$(copied_rows)
+[ "$(head -n 1 <<<"$rows")" = "$(printf 'Zahl\t1987')" ] || fail "Ctrl+Shift+C copied: $(head -n 1 <<<"$rows")"
+grep -qx "$(printf 'R\xc3\xb6misch\tMCMLXXXVII')" <<<"$rows" || fail "the copied rows lack the Roman 1987"
+[ "$(wc -l <<<"$rows")" = 60 ] || fail "Ctrl+Shift+C copied $(wc -l <<<"$rows") lines, not 60"
+
+# The arrow keys step the number in the field; Ctrl+PageDown brings page 2 from there.
+xdotool key Up
+same "$typed" "$(settle)" "$pages" && fail "Up in the entry field changed nothing"
+[ "$(copied_rows | head -n 1)" = "$(printf 'Zahl\t1988')" ] || fail "Up did not step to 1988"
+xdotool key Down
+same "$typed" "$(settle)" "$pages" || fail "Down did not bring back 1987"
+xdotool key ctrl+Next
+from_keys=$(settle)
+same "$typed" "$from_keys" "$pages" && fail "Ctrl+PageDown did not bring page 2 to the front"
+xdotool type 5    # the focus stayed in the field: 19875 now
+xdotool key ctrl+Prior
+[ "$(copied_rows | head -n 1)" = "$(printf 'Zahl\t19875')" ] || fail "the focus left the entry field"
+type_entry 1987
+same "$typed" "$(settle)" "$pages" || fail "Ctrl+PageUp did not bring page 1 back"
+
 click_at 194 623   # the spin control's up button
 stepped=$(settle)
 same "$typed" "$stepped" "$pages" && fail "the up button changed nothing"
