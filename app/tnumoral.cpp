@@ -22,7 +22,6 @@ namespace {
 
 const NumeralRow& Row(std::string_view control) { return *FindRow(control); }
 
-
 }  // namespace
 
 Tnumoral::Tnumoral(QWidget* parent, FontRegistry fontRegistry)

@@ -2,13 +2,13 @@
 // the clipboard, the keys and the wheel that step the number and switch the pages, and
 // the rows' words for screen readers.
 #include <QApplication>
-#include <QToolButton>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -46,8 +46,7 @@ void Tnumoral::ShowRowMenu(const NumeralRow& row, QPoint globalPosition) {
     QAction* text = menu->addAction("Als Text kopieren", this, [this, &row] { CopyRowText(row); });
     text->setObjectName("copyRowText");
     const std::optional<Entry> entry = ShownEntry(controls_.Of(row));
-    text->setEnabled(entry &&
-                     ReadShownRow(row, *entry).reading.kind == ReadingKind::Unicode);
+    text->setEnabled(entry && ReadShownRow(row, *entry).reading.kind == ReadingKind::Unicode);
 
     menu->addAction("Als Bild kopieren", this, [this, &row] { CopyRowImage(row); })
         ->setObjectName("copyRowImage");

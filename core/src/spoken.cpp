@@ -73,7 +73,9 @@ std::string SpokenPlaces(int32_t value, int base) {
            Joined(ToBaseDigits(value, base), ", ");
 }
 
-std::string SpokenValueDigits(const Entry& entry) { return DigitWords(std::to_string(entry.value)); }
+std::string SpokenValueDigits(const Entry& entry) {
+    return DigitWords(std::to_string(entry.value));
+}
 
 std::string SpokenMayaPlaces(const Entry& entry) {
     return "Stellen " + Joined(MayaPlaces(entry.value), ", ") +
