@@ -314,6 +314,7 @@ TEST(CliTable, RowsInWindowOrderWithTheirColumns) {
     EXPECT_EQ(row("PB1")["rowPanel"], "P16");
     EXPECT_EQ(row("PB1")["alignment"], "centred");
     EXPECT_EQ(row("PB2")["unicode"], "hangul");
+    EXPECT_EQ(row("P61")["unicode"], "extended-arabic-indic");
     EXPECT_EQ(table["pictures"][0], json::parse(R"({"name": "ma0", "width": 18, "height": 12})"));
 }
 
