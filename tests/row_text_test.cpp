@@ -132,7 +132,7 @@ TEST(RowAsUnicode, InventedScriptsAndPicturesGiveNoText) {
 }
 
 TEST(RowAsUnicode, RowsTheChangeLeavesAloneAreNotWritten) {
-    for (std::string_view typed : {"", "80000", "-1"}) {
+    for (std::string_view typed : {"", "80000", "-1", "$", " -", "99999999999"}) {
         for (const NumeralRow& row : AllRows()) {
             EXPECT_EQ(ReadingOf(row.control, typed).kind, ReadingKind::NotWritten)
                 << row.control << " '" << typed << "'";
