@@ -130,6 +130,7 @@ void Tnumoral::PaintBox11Paint() {
     std::string digits = EntryText();
     switch (ClassifyEntry(digits)) {
         case EntryState::Empty:
+        case EntryState::Incomplete:
             return;
         case EntryState::OutOfRange:
             SetMessage(ShortRangeMessage());

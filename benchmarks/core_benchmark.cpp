@@ -27,4 +27,16 @@ void ComputeChangeOfOneMebibyte(benchmark::State& state) {
 }
 BENCHMARK(ComputeChangeOfOneMebibyte)->Unit(benchmark::kMillisecond);
 
+// A pasted run of nines, a number beyond 32 bits and so out of range: read in one pass,
+// whatever its length, so the time grows in proportion to it.
+void ComputeChangeBeyondThirtyTwoBits(benchmark::State& state) {
+    const std::string text(static_cast<size_t>(state.range(0)), '9');
+    for (auto _ : state) benchmark::DoNotOptimize(numoral::ComputeChange(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ComputeChangeBeyondThirtyTwoBits)
+    ->RangeMultiplier(32)
+    ->Range(32, 1 << 20)
+    ->Complexity(benchmark::oN);
+
 }  // namespace

@@ -22,7 +22,8 @@ std::string_view NameOf(Enum value, const std::array<std::string_view, N>& names
 constexpr std::array<std::string_view, 3> kColumns = {"full", "left", "right"};
 constexpr std::array<std::string_view, 3> kKinds = {"text", "label", "paint"};
 constexpr std::array<std::string_view, 2> kDirections = {"ltr", "rtl"};
-constexpr std::array<std::string_view, 4> kUnicodeForms = {"glyphs", "hangul", "maya", "pictures"};
+constexpr std::array<std::string_view, 5> kUnicodeForms = {"glyphs", "extended-arabic-indic",
+                                                           "hangul", "maya", "pictures"};
 constexpr std::array<std::string_view, 2> kAlignments = {"top", "centred"};
 
 // The code a text row shows for each character of the number syntax besides the

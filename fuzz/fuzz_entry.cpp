@@ -31,9 +31,9 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
 }
 
 // The number syntax read a second way, with std::from_chars doing the arithmetic:
-// blanks, then a hexadecimal number behind "$", "x", "X", "0x" or "0X" with at most
-// 8 significant digits taken as a signed 32-bit pattern, or a decimal number with at
-// most one sign that fits into 32 bits signed.
+// blanks, then a hexadecimal number behind "$", "x", "X", "0x" or "0X" taken as a
+// signed 32-bit pattern, or INT32_MAX with more than 8 significant digits; or a decimal
+// number with at most one sign, held to the signed 32-bit bounds.
 std::optional<int32_t> ReadBack(std::string_view text) {
     const size_t firstNonBlank = text.find_first_not_of(' ');
     if (firstNonBlank == std::string_view::npos) return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<int32_t> ReadBack(std::string_view text) {
             }))
             return std::nullopt;
         const std::string_view significant = WithoutLeadingZeros(digits);
-        if (significant.size() > 8) return std::nullopt;
+        if (significant.size() > 8) return INT32_MAX;
         uint32_t pattern = 0;
         std::from_chars(significant.data(), significant.data() + significant.size(), pattern, 16);
         return static_cast<int32_t>(pattern);
@@ -65,12 +65,17 @@ std::optional<int32_t> ReadBack(std::string_view text) {
     }
     if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit)) return std::nullopt;
     const std::string_view significant = WithoutLeadingZeros(text);
-    if (significant.size() > 10) return std::nullopt;
+    if (significant.size() > 10) return negative ? INT32_MIN : INT32_MAX;
     int64_t magnitude = 0;
     std::from_chars(significant.data(), significant.data() + significant.size(), magnitude);
     const int64_t value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// The beginning of a number, read a second way: no number, but one when a digit is
+// typed at its end (a digit ends every number of the syntax).
+bool IsIncompleteBack(std::string_view text) {
+    return !ReadBack(text) && ReadBack(std::string(text) + "1");
 }
 
 // A spin text: plain decimal, no blanks, no leading zeros, a sign only when negative.
@@ -90,8 +95,12 @@ void CheckSyntax(std::string_view text) {
     NUMORAL_CHECK(ParseNumber(blankFirst) == value);
     NUMORAL_CHECK(!ParseNumber(std::string(text) + " ").has_value());
 
+    const bool incomplete = IsIncompleteBack(text);
+    NUMORAL_CHECK(IsIncompleteNumber(text) == incomplete);
+
     const EntryState state = ClassifyEntry(text);
     NUMORAL_CHECK((state == EntryState::Empty) == text.empty());
+    NUMORAL_CHECK((state == EntryState::Incomplete) == (incomplete && !text.empty()));
     NUMORAL_CHECK(value.has_value() ==
                   (state == EntryState::InRange || state == EntryState::OutOfRange));
     if (value) NUMORAL_CHECK((state == EntryState::InRange) == InRange(*value));
@@ -106,7 +115,7 @@ void CheckSyntax(std::string_view text) {
 
     // The head of the Korean, Hieratic and Assyrian routines.
     const PictureRowCheck check = CheckPictureRow(text);
-    if (text.empty()) {
+    if (incomplete) {  // the empty text too
         NUMORAL_CHECK(!check.valueToDraw && check.message.empty());
     } else if (InRange(static_cast<int32_t>(read))) {
         NUMORAL_CHECK(check.valueToDraw == read && check.message.empty());
@@ -130,11 +139,14 @@ void CheckChange(std::string_view text) {
     const auto rows = AllRows();
     switch (ClassifyEntry(text)) {
         case EntryState::Empty:
-            NUMORAL_CHECK(outcome.shown.empty() && outcome.message.empty());
+        case EntryState::Incomplete:
+            // The field keeps the text; no message, no row written.
+            NUMORAL_CHECK(outcome.shown == text && outcome.message.empty());
             NUMORAL_CHECK(RowsWritten(outcome) == 0);
             return;
         case EntryState::OutOfRange:
-            // Every row keeps what it showed; only the short message is left.
+            // However large the number: every row keeps what it showed; only the short
+            // message is left.
             NUMORAL_CHECK(outcome.shown == text && outcome.message == ShortRangeMessage());
             NUMORAL_CHECK(RowsWritten(outcome) == 0);
             return;

@@ -5,8 +5,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
-# Qt 6 for the window; ICU to measure the core against; an X server, an input tool,
-# window properties, screenshots and the clipboard for its real-window test.
+# Qt 6 for the window; ICU to measure the core against and to check the rows' Unicode
+# text with; an X server, an input tool, window properties, screenshots and the
+# clipboard for its real-window test.
 packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev libicu-dev nlohmann-json3-dev
           qt6-base-dev xvfb x11-apps x11-utils imagemagick xdotool xclip)
 # The tests also read the fonts and pictures and make them again from their sources.

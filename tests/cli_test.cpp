@@ -73,10 +73,10 @@ TEST(Cli, CodesOfOneText) {
 }
 
 TEST(Cli, ResetOutOfRangeAndEmpty) {
-    const CliRun run = RunCli("--codes -- abc -1 ''");
+    const CliRun run = RunCli("--codes -- abc -1 '' '  $' 99999999999");
     ASSERT_EQ(run.exitCode, 0);
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0]["text"], "abc");
     EXPECT_EQ(lines[0]["shown"], "0");
     EXPECT_EQ(lines[0]["rows"]["l2"], "");
@@ -87,10 +87,19 @@ TEST(Cli, ResetOutOfRangeAndEmpty) {
     for (const auto& [control, value] : lines[1]["rows"].items())
         EXPECT_TRUE(value.is_null()) << control;
 
-    EXPECT_EQ(lines[2]["text"], "");
-    EXPECT_EQ(lines[2]["message"], "");
-    for (const auto& [control, value] : lines[2]["rows"].items())
-        EXPECT_TRUE(value.is_null()) << control;
+    // The empty text, and the beginning of a number, which the field keeps.
+    for (const size_t i : {2, 3}) {
+        EXPECT_EQ(lines[i]["shown"], lines[i]["text"]);
+        EXPECT_EQ(lines[i]["message"], "");
+        for (const auto& [control, value] : lines[i]["rows"].items())
+            EXPECT_TRUE(value.is_null()) << control;
+    }
+    EXPECT_EQ(lines[3]["shown"], "  $");
+
+    // Beyond 32 bits: out of range, as -1 is.
+    EXPECT_EQ(lines[4]["shown"], "99999999999");
+    EXPECT_EQ(lines[4]["message"], lines[1]["message"]);
+    EXPECT_EQ(lines[4]["rows"], lines[1]["rows"]);
 }
 
 TEST(Cli, CodeZeroIsKept) {
@@ -243,10 +252,10 @@ TEST(CliText, OneLinePerRowInWindowOrder) {
 }
 
 TEST(CliText, ResetOutOfRangeAndEmpty) {
-    const CliRun run = RunCli("-- abc -1 ''");
+    const CliRun run = RunCli("-- abc -1 '' '$' 2147483648");
     ASSERT_EQ(run.exitCode, 0);
     const auto lines = TextLines(run.out);
-    ASSERT_EQ(lines.size(), 60u + 1u + 2u + 1u + 1u);
+    ASSERT_EQ(lines.size(), 60u + 1u + 2u + 1u + 1u + 1u + 1u + 1u + 2u);
     // A text that is no number shows every row as 0 does.
     EXPECT_EQ(lines[0], "Entry: abc -> 0");
     auto zero = TextLines(RunCli("0").out);
@@ -254,10 +263,13 @@ TEST(CliText, ResetOutOfRangeAndEmpty) {
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 60), zero);
     EXPECT_TRUE(std::ranges::find(zero, "Arabisch        \u0660") != zero.end());
     EXPECT_TRUE(std::ranges::find(zero, "Kanji") != zero.end());  // nothing, no blanks
-    // A number out of range: the message, no rows. An empty text: its entry line only.
+    // A number out of range, however large: the message, no rows. An empty text, and
+    // the beginning of a number: the entry line only.
     const std::vector<std::string> rest(lines.begin() + 60, lines.end());
-    EXPECT_EQ(rest, (std::vector<std::string>{
-                        "", "Entry: -1", "Message: Zahl muss > 0 und < 80000 sein", "", "Entry:"}));
+    EXPECT_EQ(rest,
+              (std::vector<std::string>{"", "Entry: -1", "Message: Zahl muss > 0 und < 80000 sein",
+                                        "", "Entry:", "", "Entry: $", "", "Entry: 2147483648",
+                                        "Message: Zahl muss > 0 und < 80000 sein"}));
 }
 
 TEST(CliText, ReadsOneTextPerLineFromStandardInput) {
@@ -314,6 +326,7 @@ TEST(CliTable, RowsInWindowOrderWithTheirColumns) {
     EXPECT_EQ(row("PB1")["rowPanel"], "P16");
     EXPECT_EQ(row("PB1")["alignment"], "centred");
     EXPECT_EQ(row("PB2")["unicode"], "hangul");
+    EXPECT_EQ(row("P61")["unicode"], "extended-arabic-indic");
     EXPECT_EQ(table["pictures"][0], json::parse(R"({"name": "ma0", "width": 18, "height": 12})"));
 }
 

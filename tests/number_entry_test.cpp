@@ -50,6 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
                     SyntaxCase{"0000000000123", 123}),
     [](const auto& info) { return TagOf(info.param.text); });
 
+// Too large for 32 bits, and numbers all the same: a decimal one reads as its nearest
+// bound, a hexadecimal one with more than 8 significant digits as the upper bound.
+INSTANTIATE_TEST_SUITE_P(
+    BeyondThirtyTwoBits, NumberSyntax,
+    testing::Values(SyntaxCase{"2147483648", kIntMax}, SyntaxCase{"-2147483649", kIntMin},
+                    SyntaxCase{"99999999999", kIntMax}, SyntaxCase{"-99999999999", kIntMin},
+                    SyntaxCase{"+4294967296", kIntMax}, SyntaxCase{"  2147483648", kIntMax},
+                    SyntaxCase{"99999999999999999999", kIntMax},
+                    SyntaxCase{"000000000000000000002147483648", kIntMax},
+                    SyntaxCase{"$100000000", kIntMax}, SyntaxCase{"0x1FFFFFFFF", kIntMax},
+                    SyntaxCase{"$fffffffff", kIntMax}, SyntaxCase{"x000100000000", kIntMax}),
+    [](const auto& info) { return TagOf(info.param.text); });
+
 INSTANTIATE_TEST_SUITE_P(
     NoNumbers, NumberSyntax,
     testing::Values(SyntaxCase{"", {}}, SyntaxCase{"   ", {}}, SyntaxCase{"12 ", {}},
@@ -57,9 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SyntaxCase{"-0x1F", {}}, SyntaxCase{"+$1F", {}}, SyntaxCase{"0x", {}},
                     SyntaxCase{"$", {}}, SyntaxCase{"x", {}}, SyntaxCase{"1.5", {}},
                     SyntaxCase{"1e3", {}}, SyntaxCase{"1,000", {}}, SyntaxCase{"abc", {}},
-                    SyntaxCase{"12a", {}}, SyntaxCase{"2147483648", {}},
-                    SyntaxCase{"-2147483649", {}}, SyntaxCase{"99999999999999999999", {}},
-                    SyntaxCase{"$100000000", {}}, SyntaxCase{"\t12", {}}, SyntaxCase{"+", {}},
+                    SyntaxCase{"12a", {}}, SyntaxCase{"99999999999 ", {}},
+                    SyntaxCase{"$100000000G", {}}, SyntaxCase{"\t12", {}}, SyntaxCase{"+", {}},
                     SyntaxCase{"-", {}}, SyntaxCase{"+-1", {}}, SyntaxCase{"--1", {}},
                     SyntaxCase{"0x 1", {}}, SyntaxCase{"$-1", {}}, SyntaxCase{"00x1", {}},
                     SyntaxCase{"$1G", {}}, SyntaxCase{"0b101", {}}, SyntaxCase{"12\n", {}},
@@ -80,19 +92,25 @@ std::optional<int32_t> ReadByPattern(const std::string& text) {
     std::smatch match;
     if (!std::regex_match(text, match, pattern)) return std::nullopt;
     if (match[2].matched) {
+        const bool negative = match[1] == "-";
         const std::string digits =
             std::string(match[2]).erase(0, std::string(match[2]).find_first_not_of('0'));
-        if (digits.size() > 10) return std::nullopt;
+        if (digits.size() > 10) return negative ? kIntMin : kIntMax;
         const long long magnitude = digits.empty() ? 0 : std::stoll(digits);
-        const long long value = match[1] == "-" ? -magnitude : magnitude;
-        if (value < kIntMin || value > kIntMax) return std::nullopt;
-        return static_cast<int32_t>(value);
+        return static_cast<int32_t>(
+            std::clamp<long long>(negative ? -magnitude : magnitude, kIntMin, kIntMax));
     }
     const std::string hex =
         std::string(match[3]).erase(0, std::string(match[3]).find_first_not_of('0'));
-    if (hex.size() > 8) return std::nullopt;
+    if (hex.size() > 8) return kIntMax;
     return static_cast<int32_t>(hex.empty() ? 0u
                                             : static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
+}
+
+// The texts that are no number yet but the beginning of one.
+bool IncompleteByPattern(const std::string& text) {
+    static const std::regex pattern("^ *(?:[+-]|\\$|x|X|0x|0X)?$");
+    return std::regex_match(text, pattern);
 }
 
 TEST(NumberSyntaxOnRandomTexts, AgreesWithTheRegularExpression) {
@@ -102,6 +120,7 @@ TEST(NumberSyntaxOnRandomTexts, AgreesWithTheRegularExpression) {
         std::string text(random() % 13, ' ');
         for (char& c : text) c = alphabet[random() % alphabet.size()];
         ASSERT_EQ(ParseNumber(text), ReadByPattern(text)) << "'" << text << "'";
+        ASSERT_EQ(IsIncompleteNumber(text), IncompleteByPattern(text)) << "'" << text << "'";
     }
 }
 
@@ -112,6 +131,53 @@ TEST(NumberSyntaxOnRandomTexts, LongDigitRunsNearTheLimits) {
         if (random() % 2) text = "-" + text;
         ASSERT_EQ(ParseNumber(text), ReadByPattern(text)) << text;
     }
+}
+
+struct IncompleteCase {
+    std::string_view text;
+    bool incomplete;
+};
+
+void PrintTo(const IncompleteCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
+
+class IncompleteNumber : public testing::TestWithParam<IncompleteCase> {};
+
+// An incomplete text is no number, and one more digit typed at its end makes it one.
+TEST_P(IncompleteNumber, IsTheBeginningOfANumber) {
+    const IncompleteCase& c = GetParam();
+    EXPECT_EQ(IsIncompleteNumber(c.text), c.incomplete);
+    if (c.incomplete) {
+        EXPECT_EQ(ParseNumber(c.text), std::nullopt);
+        EXPECT_TRUE(ParseNumber(std::string(c.text) + "1").has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IncompleteNumber,
+    testing::Values(IncompleteCase{"", true}, IncompleteCase{"$", true}, IncompleteCase{"x", true},
+                    IncompleteCase{"X", true}, IncompleteCase{"0x", true},
+                    IncompleteCase{"0X", true}, IncompleteCase{"+", true},
+                    IncompleteCase{"-", true}, IncompleteCase{" ", true},
+                    IncompleteCase{"   ", true}, IncompleteCase{"  $", true},
+                    IncompleteCase{" -", true}, IncompleteCase{"   0x", true},
+                    // Numbers already, or no beginning of one.
+                    IncompleteCase{"0", false}, IncompleteCase{"-1", false},
+                    IncompleteCase{"$1", false}, IncompleteCase{"-$", false},
+                    IncompleteCase{"+-", false}, IncompleteCase{"--", false},
+                    IncompleteCase{"$$", false}, IncompleteCase{"00x", false},
+                    IncompleteCase{"0x ", false}, IncompleteCase{"$ ", false},
+                    IncompleteCase{"- ", false}, IncompleteCase{"12 ", false},
+                    IncompleteCase{"\t", false}, IncompleteCase{"\t$", false},
+                    IncompleteCase{"abc", false}, IncompleteCase{"0b", false}),
+    [](const auto& info) { return TagOf(info.param.text); });
+
+// A pasted mebibyte of digits is read whole, in one pass, without overflowing.
+TEST(NumberSyntax, MebibyteOfDigitsBeyondThirtyTwoBits) {
+    const std::string nines(1 << 20, '9');
+    EXPECT_EQ(ParseNumber(nines), kIntMax);
+    EXPECT_EQ(ParseNumber("-" + nines), kIntMin);
+    EXPECT_EQ(ParseNumber("$" + std::string(1 << 20, 'F')), kIntMax);
+    EXPECT_EQ(ParseNumber(nines + "x"), std::nullopt);
 }
 
 // The characters besides the digits that some number lets through are exactly those the
@@ -152,7 +218,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SpinSteps,
                                          SpinCase{"2147483647", "79999", "2147483646"},
                                          SpinCase{"-2147483648", "-2147483647", "0"},
                                          SpinCase{"$80000000", "-2147483647", "0"},
-                                         SpinCase{"$7FFFFFFF", "79999", "2147483646"}),
+                                         SpinCase{"$7FFFFFFF", "79999", "2147483646"},
+                                         SpinCase{"99999999999", "79999", "2147483646"},
+                                         SpinCase{"-99999999999", "-2147483647", "0"},
+                                         SpinCase{"$100000000", "79999", "2147483646"},
+                                         SpinCase{"$", "1", "0"}, SpinCase{" -", "1", "0"}),
                          [](const auto& info) { return TagOf(info.param.text); });
 
 TEST(RangeMessages, ReadAsTheWindowShowsThem) {

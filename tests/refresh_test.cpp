@@ -21,6 +21,31 @@ size_t RowsWritten(const ChangeOutcome& outcome) {
         std::ranges::count_if(outcome.rows, [](const RowValue& v) { return v.text || v.strip; }));
 }
 
+TEST(EntryState, ClassifiesTheText) {
+    const struct {
+        std::string_view text;
+        EntryState state;
+    } cases[] = {
+        {"", EntryState::Empty},
+        {"$", EntryState::Incomplete},
+        {"0x", EntryState::Incomplete},
+        {"-", EntryState::Incomplete},
+        {"   ", EntryState::Incomplete},
+        {"  $", EntryState::Incomplete},
+        {"-$", EntryState::NotANumber},   // no sign before a hexadecimal number
+        {"12 ", EntryState::NotANumber},  // nothing typed at the end makes it a number
+        {"abc", EntryState::NotANumber},
+        {"0", EntryState::InRange},
+        {"$1F", EntryState::InRange},
+        {"80000", EntryState::OutOfRange},
+        {"2147483648", EntryState::OutOfRange},
+        {"-2147483649", EntryState::OutOfRange},
+        {"99999999999", EntryState::OutOfRange},
+        {"$100000000", EntryState::OutOfRange},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ClassifyEntry(c.text), c.state) << "'" << c.text << "'";
+}
+
 TEST(Change, NumberInRangeWritesEveryRow) {
     const ChangeOutcome outcome = ComputeChange("1987");
     EXPECT_EQ(outcome.shown, "1987");
@@ -34,15 +59,22 @@ TEST(Change, NumberInRangeWritesEveryRow) {
     EXPECT_EQ(ValueOf(outcome, "PB9").strip, StripOf(*FindRow("PB9"), 1987));
 }
 
-TEST(Change, EmptyTextWritesNothingAndSaysNothing) {
-    const ChangeOutcome outcome = ComputeChange("");
-    EXPECT_EQ(outcome.shown, "");
-    EXPECT_EQ(outcome.message, "");
-    EXPECT_EQ(RowsWritten(outcome), 0u);
+// The empty text, and a text that becomes a number when more is typed at its end: the
+// field keeps it, and no row, the picture rows included, is written.
+TEST(Change, EmptyOrIncompleteTextWritesNothingAndSaysNothing) {
+    for (std::string_view text :
+         {"", "$", "x", "X", "0x", "0X", "+", "-", " ", "   ", "  $", " -", " 0x"}) {
+        const ChangeOutcome outcome = ComputeChange(text);
+        EXPECT_EQ(outcome.shown, text);
+        EXPECT_EQ(outcome.message, "") << "'" << text << "'";
+        EXPECT_EQ(RowsWritten(outcome), 0u) << "'" << text << "'";
+    }
 }
 
+// However large: a number beyond 32 bits is out of range like 80000.
 TEST(Change, NumberOutOfRangeLeavesTheShortMessageAndEveryRowAsItWas) {
-    for (std::string_view text : {"-1", "80000", "2147483647", "$FFFFFFFF", "-2147483648"}) {
+    for (std::string_view text : {"-1", "80000", "2147483647", "$FFFFFFFF", "-2147483648",
+                                  "2147483648", "-2147483649", "99999999999", "$100000000"}) {
         const ChangeOutcome outcome = ComputeChange(text);
         EXPECT_EQ(outcome.shown, text);
         EXPECT_EQ(outcome.message, ShortRangeMessage()) << text;
@@ -50,11 +82,11 @@ TEST(Change, NumberOutOfRangeLeavesTheShortMessageAndEveryRowAsItWas) {
     }
 }
 
-// A text that is no number becomes "0", and every row, the picture rows included,
-// shows 0.
+// A text that is no number, nor the beginning of one, becomes "0", and every row, the
+// picture rows included, shows 0.
 TEST(Change, TextThatIsNoNumberIsResetToZero) {
     const ChangeOutcome zero = ComputeChange("0");
-    for (std::string_view text : {"abc", "12a", "7 ", "   ", "2147483648", "$100000000", "-0x1F"}) {
+    for (std::string_view text : {"abc", "12a", "7 ", "-0x1F", "-$", "$ ", "+-", "00x", "\t"}) {
         const ChangeOutcome outcome = ComputeChange(text);
         EXPECT_EQ(outcome.shown, "0") << text;
         EXPECT_EQ(outcome.message, "") << text;
@@ -102,7 +134,14 @@ TEST(PictureRowCheck, HeadOfTheKoreanHieraticAndAssyrianRoutines) {
     EXPECT_EQ(CheckPictureRow("80000").valueToDraw, std::nullopt);
     EXPECT_EQ(CheckPictureRow("80000").message, LongRangeMessage());
     EXPECT_EQ(CheckPictureRow("-1").message, LongRangeMessage());
+    EXPECT_EQ(CheckPictureRow("2147483648").message, LongRangeMessage());
+    EXPECT_EQ(CheckPictureRow("$100000000").valueToDraw, std::nullopt);
+    for (std::string_view incomplete : {"$", "-", "0x", "   ", " +"}) {
+        EXPECT_EQ(CheckPictureRow(incomplete).valueToDraw, std::nullopt) << incomplete;
+        EXPECT_EQ(CheckPictureRow(incomplete).message, "") << incomplete;
+    }
     EXPECT_EQ(CheckPictureRow("abc").valueToDraw, 0);
+    EXPECT_EQ(CheckPictureRow("-$").valueToDraw, 0);
     EXPECT_EQ(CheckPictureRow("0000012").valueToDraw, 12);
     EXPECT_EQ(CheckPictureRow("79999").valueToDraw, 79999);
     EXPECT_EQ(CheckPictureRow("79999").message, "");

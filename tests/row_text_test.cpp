@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Arabic-Indic digits one, nine, eight, seven.
         UnicodeCase{"P6", "1987", "\u0661\u0669\u0668\u0667"},
+        // Farsi: all ten digits Extended Arabic-Indic, those drawn with the Arabisch
+        // row's glyphs (0..3, 7..9) as well as its own 4, 5 and 6.
+        UnicodeCase{"P61", "12340", "\u06F1\u06F2\u06F3\u06F4\u06F0"},
+        UnicodeCase{"P61", "56789", "\u06F5\u06F6\u06F7\u06F8\u06F9"},
         // Right to left, stored in reading order: tet before vav (9 + 6), qof first in
         // 115, alef and geresh before the hundreds' he in 1005.
         UnicodeCase{"P62", "15", "\u05D8\u05D5"}, UnicodeCase{"P62", "115", "\u05E7\u05D8\u05D5"},
@@ -128,7 +132,7 @@ TEST(RowAsUnicode, InventedScriptsAndPicturesGiveNoText) {
 }
 
 TEST(RowAsUnicode, RowsTheChangeLeavesAloneAreNotWritten) {
-    for (std::string_view typed : {"", "80000", "-1"}) {
+    for (std::string_view typed : {"", "80000", "-1", "$", " -", "99999999999"}) {
         for (const NumeralRow& row : AllRows()) {
             EXPECT_EQ(ReadingOf(row.control, typed).kind, ReadingKind::NotWritten)
                 << row.control << " '" << typed << "'";

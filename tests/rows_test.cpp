@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, 3> kColumnNames = {"full", "left", "right
 constexpr std::array<std::string_view, 7> kFontNames = {"-",      "Glyfo",  "Glyfob", "Glyfoc",
                                                         "Glyfod", "Symbol", "Verdana"};
 constexpr std::array<std::string_view, 3> kKindNames = {"text", "label", "paint"};
-constexpr std::array<std::string_view, 4> kUnicodeNames = {"", "hangul", "maya", "pictures"};
+constexpr std::array<std::string_view, 5> kUnicodeNames = {"", "extended-arabic-indic", "hangul",
+                                                           "maya", "pictures"};
 constexpr std::array<std::string_view, 2> kAlignmentNames = {"top", "centred"};
 
 std::string Describe(const NumeralRow& row) {
@@ -33,15 +34,16 @@ std::string Describe(const NumeralRow& row) {
     if (row.kind == ValueKind::PaintBox) {
         line << " " << NameOf(row.alignment, kAlignmentNames) << " "
              << NameOf(row.unicode, kUnicodeNames);
-    } else {
-        EXPECT_EQ(row.unicode, UnicodeForm::GlyphMeanings) << row.control;
+    } else if (row.unicode != UnicodeForm::GlyphMeanings) {
+        line << " " << NameOf(row.unicode, kUnicodeNames);
     }
     if (!row.rowPanel.empty()) line << " in " << row.rowPanel;
     return line.str();
 }
 
 // Page, column, top, caption, control, kind, font, height, bold, right to left; for a
-// paint box the alignment of its pictures and its Unicode form; a row panel's own name.
+// paint box the alignment of its pictures and its Unicode form, for a text row its
+// Unicode form where that is not its glyphs' meanings; a row panel's own name.
 // clang-format off
 constexpr std::string_view kLayout[kRowCount] = {
     "1 full 0 Altgriechisch P37 text Glyfob 27",
@@ -53,7 +55,7 @@ constexpr std::string_view kLayout[kRowCount] = {
     "1 left 190 Attisch P38 text Glyfob 27",
     "1 left 228 Bengali P60 text Glyfo 27",
     "1 left 266 Braille P34 text Glyfob 32",
-    "1 left 304 Farsi P61 text Glyfo 27",
+    "1 left 304 Farsi P61 text Glyfo 27 extended-arabic-indic",
     "1 left 342 Fingerzahlen P26 text Glyfoc 48 bold",
     "1 left 380 Gotisch P41 text Glyfoc 27",
     "1 left 418 Hebr\u00e4isch P62 text Glyfo 27 rtl",

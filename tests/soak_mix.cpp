@@ -149,10 +149,10 @@ SoakStep SoakMix::Next() {
             step.whole = Chance(70);
             break;
         case SoakKind::OutOfRange:
-            // Typed key by key, a sign or a "$" alone would be reset to "0" before the
-            // digits follow, so only plain decimals are typed.
+            // Typed key by key, a sign or a hexadecimal prefix alone is kept until the
+            // digits follow, so every form is typed as well as set.
             step.typed = Chance(40);
-            step.text = step.typed ? QString::number(Pick(80000, 2147483647)) : OutOfRangeNumber();
+            step.text = OutOfRangeNumber();
             break;
         case SoakKind::NoNumber:
             step.typed = Chance(40);

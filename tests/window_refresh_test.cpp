@@ -1,5 +1,6 @@
 // Numoral tests — the refresh cycle in the window: typing, pasting, spin steps, the
-// reset of a text that is no number, the message label and repaints.
+// reset of a text that is no number, the beginning of a number kept, the message label
+// and repaints.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -78,18 +79,49 @@ TEST_F(WindowRefresh, TypingRefreshesOnEveryKey) {
 // The text becomes "0" inside the refresh, which goes on with 0: every row shows 0.
 // Typed key by key, every key that leaves no number resets the field again.
 TEST_F(WindowRefresh, TextThatIsNoNumberIsResetToZero) {
-    for (const char* typed : {"abc", "12a", "7 ", "2147483648"}) {
+    for (const char* typed : {"abc", "12a", "7 ", "-$"}) {
         Set("1987");
         Type(typed);
         EXPECT_EQ(Entry()->text(), "0") << typed;
         EXPECT_EQ(Message(), "") << typed;
         ExpectRowsOf("0");
     }
-    for (const char* set : {"1.5", "-$1F", "   ", "$100000000", "\u00e4"}) {
+    for (const char* set : {"1.5", "-$1F", "$ ", "\u00e4"}) {
         Set("1987");
         Set(QString::fromUtf8(set));
         EXPECT_EQ(Entry()->text(), "0") << set;
         ExpectRowsOf("0");
+    }
+}
+
+// Typed key by key, "$" and then "$1F": the field keeps the "$", which is the
+// beginning of a number, and the rows keep what they showed until the number is there.
+TEST_F(WindowRefresh, HexadecimalNumberTypedKeyByKey) {
+    Set("1987");
+    MarkMessage();
+    Type("$");
+    EXPECT_EQ(Entry()->text(), "$");
+    EXPECT_EQ(Message(), "");
+    ExpectRowsOf("$", "1987");
+    QTest::keyClicks(Entry(), "1F");
+    EXPECT_EQ(Entry()->text(), "$1F");
+    EXPECT_EQ(Find<QLabel>("l2")->text(), "XXXI");
+    ExpectRowsOf("$1F");
+}
+
+// The beginning of a number draws nothing on a repaint of a picture row and says
+// nothing, as the empty text does.
+TEST_F(WindowRefresh, BeginningOfANumberIsKeptWithoutRowsOrMessage) {
+    for (const char* text : {"-", "0x", "   ", " $", "X", "+"}) {
+        Set("1987");
+        Set(text);
+        EXPECT_EQ(Entry()->text(), text);
+        EXPECT_EQ(Message(), "") << text;
+        ExpectRowsOf(text, "1987");
+        EXPECT_FALSE(Box("PB2")->shownStrip().isNull()) << "the old strip stays until a repaint";
+        Repaint("PB2");
+        EXPECT_TRUE(Box("PB2")->shownStrip().isNull()) << text;
+        EXPECT_EQ(Message(), "") << text;
     }
 }
 
@@ -102,7 +134,8 @@ TEST_F(WindowRefresh, ResetDrawsThePictureRowsForZeroToo) {
 }
 
 TEST_F(WindowRefresh, NumberOutOfRangeKeepsEveryRowAndSaysSo) {
-    for (const char* text : {"80000", "-1", "2147483647", "$FFFFFFFF"}) {
+    for (const char* text :
+         {"80000", "-1", "2147483647", "$FFFFFFFF", "2147483648", "-99999999999", "$100000000"}) {
         Set("1987");
         Set(text);
         EXPECT_EQ(Message(), ShortRangeMessage()) << text;
@@ -110,6 +143,16 @@ TEST_F(WindowRefresh, NumberOutOfRangeKeepsEveryRowAndSaysSo) {
         ExpectRowsOf(text, "1987");
         EXPECT_FALSE(Box("PB2")->shownStrip().isNull()) << "the old strip stays until a repaint";
     }
+}
+
+// Typed key by key, the rows follow up to 21474 and stay there; beyond 32 bits the
+// number is out of range like the keys before it.
+TEST_F(WindowRefresh, NumberBeyondThirtyTwoBitsTypedKeyByKey) {
+    Set("1987");
+    Type("2147483648");
+    EXPECT_EQ(Entry()->text(), "2147483648");
+    EXPECT_EQ(Message(), ShortRangeMessage());
+    ExpectRowsOf("2147483648", "21474");
 }
 
 TEST_F(WindowRefresh, EmptyTextChangesNothingAndStays) {
@@ -154,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SpinCase{"5", true, "6"}, SpinCase{"5", false, "4"}, SpinCase{"", true, "1"},
                     SpinCase{"", false, "0"}, SpinCase{"007", true, "8"},
                     SpinCase{"-5", true, "-4"}, SpinCase{"80000", false, "79999"},
-                    SpinCase{"2147483647", true, "79999"}, SpinCase{"-2147483648", false, "0"}),
+                    SpinCase{"2147483647", true, "79999"}, SpinCase{"-2147483648", false, "0"},
+                    SpinCase{"99999999999", true, "79999"}, SpinCase{"$", true, "1"}),
     [](const testing::TestParamInfo<SpinCase>& info) {
         return std::string(info.param.up ? "Up" : "Down") + std::to_string(info.index);
     });

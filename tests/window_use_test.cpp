@@ -189,8 +189,9 @@ TEST_F(WindowUse, CtrlShiftCCopiesEveryRow) {
     };
     for (const QString& line : lines) {
         const QString caption = line.section('\t', 0, 0);
-        if (const auto it = expected.find(caption); it != expected.end())
+        if (const auto it = expected.find(caption); it != expected.end()) {
             EXPECT_EQ(line.section('\t', 1), it->second) << caption.toStdString();
+        }
     }
     EXPECT_EQ(lines[1].section('\t', 0, 0), "Altgriechisch") << "the full-width row first";
     EXPECT_EQ(lines[2].section('\t', 0, 0), QString::fromUtf8("\u00C4gyptisch"));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace numoral {
 namespace {
@@ -15,35 +16,40 @@ int HexDigitValue(char c) {
     return -1;
 }
 
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
 std::optional<int32_t> ParseDecimal(std::string_view text) {
     bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    if (!text.empty() && IsSign(text.front())) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
     if (text.empty()) return std::nullopt;
-    // -2147483648 is allowed, so the magnitude may reach 2^31.
-    const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+    // -2147483648 is allowed, so the magnitude may reach 2^31. It stays at its bound
+    // once there, so that any number of digits fits in 64 bits.
+    const int64_t bound = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
     int64_t magnitude = 0;
     for (char c : text) {
         if (!IsDecimalDigit(c)) return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit) return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (c - '0'), bound);
     }
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
 std::optional<int32_t> ParseHex(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
+    constexpr int kPatternDigits = 8;
     uint32_t pattern = 0;
-    int significant = 0;
+    int significant = 0;  // counted up to one beyond the pattern's digits
     for (char c : digits) {
         const int d = HexDigitValue(c);
         if (d < 0) return std::nullopt;
         if (significant == 0 && d == 0) continue;
-        if (++significant > 8) return std::nullopt;
+        significant = std::min(significant + 1, kPatternDigits + 1);
         pattern = pattern << 4 | static_cast<uint32_t>(d);
     }
+    // Larger than any 32-bit pattern: beyond the range on the upper side.
+    if (significant > kPatternDigits) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(pattern);  // the bit pattern read as signed
 }
 
@@ -75,6 +81,12 @@ std::optional<int32_t> ParseNumber(std::string_view text) {
         return ParseHex(text.substr(prefix));
     }
     return ParseDecimal(text);
+}
+
+bool IsIncompleteNumber(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.size() == 1 && IsSign(text.front())) return true;
+    return HexPrefixLength(text) == text.size();  // a prefix alone, or nothing
 }
 
 int32_t ReadNumber(std::string_view text) { return ParseNumber(text).value_or(0); }

@@ -8,12 +8,12 @@ namespace numoral {
 EntryState ClassifyEntry(std::string_view text) {
     if (text.empty()) return EntryState::Empty;
     const std::optional<int32_t> value = ParseNumber(text);
-    if (!value) return EntryState::NotANumber;
+    if (!value) return IsIncompleteNumber(text) ? EntryState::Incomplete : EntryState::NotANumber;
     return InRange(*value) ? EntryState::InRange : EntryState::OutOfRange;
 }
 
 PictureRowCheck CheckPictureRow(std::string_view text) {
-    if (text.empty()) return {};
+    if (IsIncompleteNumber(text)) return {};  // the empty text too
     const int32_t value = ReadNumber(text);
     if (!InRange(value)) return {std::nullopt, LongRangeMessage()};
     return {value, {}};
@@ -38,6 +38,7 @@ ChangeOutcome ComputeChange(std::string_view text) {
     outcome.message.clear();
     switch (ClassifyEntry(text)) {
         case EntryState::Empty:
+        case EntryState::Incomplete:
             return outcome;
         case EntryState::OutOfRange:
             outcome.message = ShortRangeMessage();

@@ -23,6 +23,22 @@ constexpr std::array<std::string_view, 13> kKoreanSyllables = {
     "\uD314", "\uAD6C", "\uC2ED", "\uBC31", "\uCC9C", "\uB9CC",  // 팔 구 십 백 천 만
 };
 
+// The Arabic-Indic digits 0..9 (U+0660..U+0669) and the Extended Arabic-Indic digits
+// (U+06F0..U+06F9) that Persian is written with.
+constexpr std::array<std::string_view, 10> kArabicIndicDigits = {
+    "\u0660", "\u0661", "\u0662", "\u0663", "\u0664",
+    "\u0665", "\u0666", "\u0667", "\u0668", "\u0669"};
+constexpr std::array<std::string_view, 10> kExtendedArabicIndicDigits = {
+    "\u06F0", "\u06F1", "\u06F2", "\u06F3", "\u06F4",
+    "\u06F5", "\u06F6", "\u06F7", "\u06F8", "\u06F9"};
+
+// An Arabic-Indic digit as its Extended Arabic-Indic form; any other sign as it is.
+std::string_view InExtendedArabicIndic(std::string_view sign) {
+    const auto digit = std::ranges::find(kArabicIndicDigits, sign);
+    if (digit == kArabicIndicDigits.end()) return sign;
+    return kExtendedArabicIndicDigits[static_cast<size_t>(digit - kArabicIndicDigits.begin())];
+}
+
 }  // namespace
 
 RowReading ReadGlyphs(const NumeralRow& row, std::string_view codes) {
@@ -36,6 +52,12 @@ RowReading ReadGlyphs(const NumeralRow& row, std::string_view codes) {
         const std::string_view meaning = MeaningOf(row.font, static_cast<uint8_t>(CharCode(code)));
         if (meaning.empty()) return {ReadingKind::DrawnOnly, {}};
         signs.push_back(meaning);
+    }
+
+    // The Farsi row draws the Arabisch row's glyphs for most of its digits; what it
+    // writes is Persian, whose digits are the extended ones.
+    if (row.unicode == UnicodeForm::ExtendedArabicIndicDigits) {
+        std::ranges::transform(signs, signs.begin(), InExtendedArabicIndic);
     }
 
     for (size_t i = 0; i + 1 < signs.size(); ++i) {
@@ -81,6 +103,7 @@ RowReading ReadRow(const NumeralRow& row, const RowValue& value, int32_t entryVa
     if (!value.text && !value.strip) return {ReadingKind::NotWritten, {}};
     switch (row.unicode) {
         case UnicodeForm::GlyphMeanings:
+        case UnicodeForm::ExtendedArabicIndicDigits:
             return ReadGlyphs(row, *value.text);
         case UnicodeForm::HangulSyllables:
             return {ReadingKind::Unicode, KoreanText(*value.strip)};

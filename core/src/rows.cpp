@@ -61,6 +61,12 @@ constexpr NumeralRow Text(std::string_view control, std::string_view caption, in
             .text = rule};
 }
 
+// A text row whose Unicode reading is not its glyphs' meanings alone.
+constexpr NumeralRow ReadAs(UnicodeForm unicode, NumeralRow row) {
+    row.unicode = unicode;
+    return row;
+}
+
 // The Roman label, which sits apart from its caption (kLabelPosition).
 constexpr NumeralRow LabelRow(std::string_view control, std::string_view caption, int page,
                               Column column, int top, FontFace font, int height, TextRule rule) {
@@ -146,7 +152,8 @@ constexpr std::array<NumeralRow, kRowCount> kRows = {{
     Text("P28", "\xC3\x84gyptisch", 1, Left, 0, Glyfob, 29, false, OfValue<EgyptianNumeral>),
     Text("P38", "Attisch", 1, Left, 190, Glyfob, 27, false, OfValue<AtticNumeral>),
     DigitText("P66", "Laotisch", 2, Right, 0, Glyfo, 27, false, OfDigits<LaoDigits>),
-    DigitText("P61", "Farsi", 1, Left, 304, Glyfo, 27, false, OfDigits<FarsiDigits>),
+    ReadAs(ExtendedArabicIndicDigits,
+           DigitText("P61", "Farsi", 1, Left, 304, Glyfo, 27, false, OfDigits<FarsiDigits>)),
     Text("P42", "Kanji", 1, Right, 38, Glyfob, 27, false,
          [](const Entry& e) { return MultiplicativeNumeral(e.value, kKanjiSigns); }),
     Told(Picture("PB7", "Maya", 1, Right, 152, MainRefresh, MayaStrip, Top, {8, 8}, MayaNumerals),

@@ -29,11 +29,20 @@ std::string ShortRangeMessage();
 std::string LongRangeMessage();
 
 // The number syntax: leading blanks (code 32 only), then either a decimal number with
-// at most one sign directly before its digits, within the signed 32-bit range, or a
-// hexadecimal number behind "$", "x", "X", "0x" or "0X" with at most 8 significant
-// digits, read as a signed 32-bit pattern. Nothing may follow the digits.
+// at most one sign directly before its digits, or a hexadecimal number behind "$", "x",
+// "X", "0x" or "0X", read as a signed 32-bit pattern. Nothing may follow the digits.
+// A number too large for 32 bits is still a number, out of range like any other: a
+// decimal one beyond the signed 32-bit range reads as its nearest bound (INT32_MAX or
+// INT32_MIN), a hexadecimal one with more than 8 significant digits, larger than any
+// 32-bit pattern, as INT32_MAX. Any number of digits is read in one pass.
 // Returns nothing when the text is no number.
 std::optional<int32_t> ParseNumber(std::string_view text);
+
+// A text that is no number yet but becomes one when more is typed at its end: blanks
+// alone, or blanks and then a sign ("+", "-") or a hexadecimal prefix ("$", "x", "X",
+// "0x", "0X"). The empty text is one too. The entry field keeps such a text as it keeps
+// the empty one, so that a number can be typed key by key.
+bool IsIncompleteNumber(std::string_view text);
 
 // The entry value: the text's number, or 0 when it is none.
 int32_t ReadNumber(std::string_view text);

@@ -5,10 +5,12 @@
 // row's font decides what each code shows (glyph_meaning.h). Read as Unicode, a row
 // drops its leading blanks, ends at a code 0, and is put into Unicode's logical order:
 // a row of a right-to-left script is reversed sign by sign, and a Devanagari vowel sign
-// i, drawn before its consonant, is stored after it. A row with any sign that has no
-// Unicode form reads as nothing but that fact. A picture row reads as its table's
-// Unicode form says: Koreanisch as its Hangul syllables, Maya as the Unicode Maya
-// numerals; Assyrisch and Hieratisch have pictures only.
+// i, drawn before its consonant, is stored after it. The Farsi row, which draws the
+// Arabisch row's glyphs for most of its digits, writes every digit as the Extended
+// Arabic-Indic digit Persian uses. A row with any sign that has no Unicode form reads
+// as nothing but that fact. A picture row reads as its table's Unicode form says:
+// Koreanisch as its Hangul syllables, Maya as the Unicode Maya numerals; Assyrisch and
+// Hieratisch have pictures only.
 #pragma once
 
 #include <cstdint>

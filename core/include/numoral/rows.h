@@ -26,10 +26,18 @@ enum class FontFace { None, Glyfo, Glyfob, Glyfoc, Glyfod, Symbol, Verdana };
 // A text row's value text holds its signs in display order, left to right; a script
 // written from right to left is read from its rightmost sign on.
 enum class Direction { LeftToRight, RightToLeft };
-// What the row reads as in Unicode (row_text.h): the meanings of its font's glyphs, the
-// Hangul syllables of its pictures, the Unicode Maya numerals of its places, or nothing
-// but pictures.
-enum class UnicodeForm { GlyphMeanings, HangulSyllables, MayaNumerals, PicturesOnly };
+// What the row reads as in Unicode (row_text.h): the meanings of its font's glyphs; those
+// meanings with every Arabic-Indic digit written as the Extended Arabic-Indic digit
+// Persian uses (the Farsi row draws the Arabisch row's glyphs for most of its digits);
+// the Hangul syllables of its pictures; the Unicode Maya numerals of its places; or
+// nothing but pictures.
+enum class UnicodeForm {
+    GlyphMeanings,
+    ExtendedArabicIndicDigits,
+    HangulSyllables,
+    MayaNumerals,
+    PicturesOnly
+};
 enum class DrawnBy { OwnRoutine, MainRefresh };
 
 using TextRule = GlyphText (*)(const Entry&);
