@@ -10,19 +10,23 @@ namespace {
 
 // One row for a screen reader: a leaf whose name is the caption and whose value is
 // what the row shows; its caption and value control are not read again as children.
-class RowAccessible : public QAccessibleWidget {
+//
+// The value is also the row's text. Qt's AT-SPI bridge on Linux sends a StaticText's
+// name and description but not its value, so a reader there would hear "Römisch" and
+// never "MCMLXXXVII"; it reads an item's text through the Text interface, which this
+// row offers as plain text without selection or caret.
+class RowAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit RowAccessible(RowPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        const auto* panel = static_cast<const RowPanel*>(widget());
         switch (t) {
             case QAccessible::Name:
-                return QString::fromUtf8(panel->row().caption);
+                return QString::fromUtf8(panel()->row().caption);
             case QAccessible::Value:
-                return panel->words().value;
+                return panel()->words().value;
             case QAccessible::Description:
-                return panel->words().description;
+                return panel()->words().description;
             default:
                 return QAccessibleWidget::text(t);
         }
@@ -30,6 +34,39 @@ class RowAccessible : public QAccessibleWidget {
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text: the value, read afresh on every call, since the number changes under it.
+    QString text(int startOffset, int endOffset) const override {
+        return panel()->words().value.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(panel()->words().value.size()); }
+
+    // Nothing to select and no caret: the row is read, never edited.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+  private:
+    const RowPanel* panel() const { return static_cast<const RowPanel*>(widget()); }
 };
 
 QAccessibleInterface* RowAccessibleFactory(const QString&, QObject* object) {

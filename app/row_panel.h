@@ -1,8 +1,9 @@
 // Numoral — the panel of one row, on which its caption and its value control lie.
 //
 // A right click anywhere on the row asks for the row's menu. Screen readers see the row
-// as one item: its caption is the name, and what the row shows is the value, read from
-// the row's words when asked (the Unicode text, or the row told in words).
+// as one item: its caption is the name, and what the row shows is the value and the
+// text, read from the row's words when asked (the Unicode text, or the row told in
+// words).
 #pragma once
 
 #include <QPoint>

@@ -59,6 +59,7 @@ class Tnumoral : public QWidget {
 
   signals:
     // A change left a new message in the label; screen readers are told it as an alert.
+    // Qt 6.4's AT-SPI bridge drops alerts: readers on Linux get the label's name change.
     void messageAnnounced(const QString& message);
 
   protected:

@@ -20,19 +20,25 @@ start_x_server() {
     return 1
 }
 
+# Commands that cleanup runs after stopping the program, before the X server: the
+# stopping of whatever else the caller started for the session.
+cleanup_steps=()
+
 cleanup() {
     [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    local step
+    for step in "${cleanup_steps[@]}"; do $step || true; done
+    [ -n "${xvfb_pid:-}" ] && { kill "$xvfb_pid"; wait "$xvfb_pid"; } 2>/dev/null || true
     [ -n "${session_dir:-}" ] && rm -rf "$session_dir"
 }
 
-# Starts the program on the X server and waits for its window; sets window, window_x,
-# window_y, window_width and window_height.
+# Starts the program on the X server (started here unless it runs already) and waits
+# for its window; sets window, window_x, window_y, window_width and window_height.
 start_program() {
     local program=$1
-    session_dir=$(mktemp -d)
+    session_dir=${session_dir:-$(mktemp -d)}
     trap cleanup EXIT
-    start_x_server
+    [ -n "${xvfb_pid:-}" ] || start_x_server
     QT_QPA_PLATFORM=xcb "$program" >"$session_dir/program.log" 2>&1 &
     program_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Numoral in verschiedenen Kulturen$' | head -n 1)

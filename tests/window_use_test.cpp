@@ -296,15 +296,20 @@ void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& found)
     for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), found);
 }
 
-// A screen reader finds all 59 rows, each named by its caption, with what it shows.
+// A screen reader finds all 59 rows, each named by its caption, with what it shows as
+// the value and as the text (AT-SPI readers on Linux get only the text).
 TEST_F(WindowUse, ScreenReadersFindEveryRowWithNameAndValue) {
     Type("1987");
     std::vector<QAccessibleInterface*> nodes;
     Walk(QAccessible::queryAccessibleInterface(window_.get()), nodes);
     std::map<QString, QString> rows;
     for (QAccessibleInterface* node : nodes) {
-        if (qobject_cast<RowPanel*>(node->object()))
-            rows[node->text(QAccessible::Name)] = node->text(QAccessible::Value);
+        if (!qobject_cast<RowPanel*>(node->object())) continue;
+        const QString name = node->text(QAccessible::Name);
+        rows[name] = node->text(QAccessible::Value);
+        QAccessibleTextInterface* text = node->textInterface();
+        ASSERT_NE(text, nullptr) << name.toStdString();
+        EXPECT_EQ(text->text(0, text->characterCount()), rows[name]) << name.toStdString();
     }
     ASSERT_EQ(rows.size(), static_cast<size_t>(kRowCount));
     for (const NumeralRow& row : AllRows()) {

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Numoral end-to-end test for screen readers on Linux: the program in a real X server
+# (Xvfb) on a private AT-SPI bus, typed into with real key presses (xdotool), and read
+# through AT-SPI with pyatspi (atspi_probe.py) as a screen reader reads it: every row by
+# its caption with what it shows, the entry field by its name, and the range message
+# when it appears.
+set -euo pipefail
+program=$(realpath "$1")
+root=$(dirname "$0")/../..
+source "$root/scripts/x_session.sh"
+source "$root/scripts/accessibility_bus.sh"
+probe=(/usr/bin/python3 "$(dirname "$0")/atspi_probe.py")
+range_message="Zahl muss > 0 und < 80000 sein"
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$session_dir"/*.log "$session_dir"/*.out; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+    done
+    exit 1
+}
+
+# Waits up to 5 s for a line in a file.
+wait_for_line() {
+    for _ in $(seq 100); do
+        grep -qxF "$2" "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+start_accessibility_bus || fail "the AT-SPI session did not start"
+start_program "$program"
+
+type_entry 1987
+"${probe[@]}" rows "$root/tools/row_table.json" 1987 || fail "the rows as a screen reader gets them"
+
+# A listener registered with the registry reaches the program over the bus on its own
+# way; the first key presses may come before it. The range message is typed only once
+# the listener has heard the entry field change.
+listened=$session_dir/listen.out
+"${probe[@]}" listen "$range_message" >"$listened" 2>&1 &
+listener_pid=$!
+stop_listener() { [ -z "$listener_pid" ] || stop_child "$listener_pid"; }
+cleanup_steps+=(stop_listener)
+wait_for_line "$listened" listening || fail "the listener did not start"
+for _ in 1 2 3; do
+    type_entry 8000
+    wait_for_line "$listened" "heard the entry field" && break
+done
+grep -qxF "heard the entry field" "$listened" || fail "no event from the entry field reached the listener"
+xdotool type 0    # behind the cursor: 80000
+wait "$listener_pid" || fail "the range message did not reach the screen reader"
+listener_pid=""
+grep -v -x -e listening -e "heard the entry field" "$listened"
+
+xdotool key Escape
+for _ in $(seq 50); do
+    ended "$program_pid" && break
+    sleep 0.1
+done
+ended "$program_pid" || fail "Esc did not close the window"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "PASS"
