@@ -66,6 +66,12 @@ same "$typed" "$stepped" "$pages" && fail "the up button changed nothing"
 click_at 194 647   # the down button
 same "$typed" "$(settle)" "$pages" || fail "up and down again did not bring back 1987"
 
+# Typed key by key, a hexadecimal number is held while it is only begun: '$' stays.
+type_entry '$1F'
+rows=$(copied_rows)
+[ "$(head -n 1 <<<"$rows")" = "$(printf 'Zahl\t$1F')" ] || fail "typing \$1F left: $(head -n 1 <<<"$rows")"
+grep -qx "$(printf 'R\xc3\xb6misch\tXXXI')" <<<"$rows" || fail "\$1F does not show XXXI in the Roman row"
+
 type_entry abc
 reset=$(settle)
 type_entry 0
