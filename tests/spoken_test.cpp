@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"P22", "1987", "Stellen zur Basis 20: 4, 19, 7"},
         SpokenCase{"PB9", "1987", "Stellen zur Basis 60: 33, 7"},
         SpokenCase{"PB9", "79999", "Stellen zur Basis 60: 22, 13, 19"},
-        SpokenCase{"PB7", "1987", "Stellen 5, 9, 7; die zweite Stelle z\xC3\xA4hlt bis 18"},
+        SpokenCase{"PB7", "1987",
+                   "Stellen 5, 9, 7; die zweite Stelle von rechts z\xC3\xA4hlt bis 18"},
         SpokenCase{"PB1", "1987", "Zeichen f\xC3\xBCr 1000, 900, 80, 7"},
         SpokenCase{"PB1", "79999", "Zeichen f\xC3\xBCr 7 \xC3\x97 10000, 9000, 900, 90, 9"},
         SpokenCase{"PB1", "10001", "Zeichen f\xC3\xBCr 1 \xC3\x97 10000, 1"},
@@ -78,9 +79,10 @@ TEST(SpokenRows, EveryRowWithoutUnicodeTextHasWords) {
     };
     for (int32_t value = 0; value <= kMaxValue; value += 37) check(std::to_string(value));
     // Every character the number syntax lets through besides the digits.
-    for (std::string_view typed :
-         {"79999", "007", " 12", "+7", "-0", "$1F", "0xFFFF", "x1e", "$ABCD", "$EF", "xabcd", "Xef", "0X0"})
+    for (std::string_view typed : {"79999", "007", " 12", "+7", "-0", "$1F", "0xFFFF", "x1e",
+                                   "$ABCD", "$EF", "xabcd", "Xef", "0X0"}) {
         check(typed);
+    }
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ std::string SpokenValueDigits(const Entry& entry) {
 
 std::string SpokenMayaPlaces(const Entry& entry) {
     return "Stellen " + Joined(MayaPlaces(entry.value), ", ") +
-           "; die zweite Stelle z\xC3\xA4hlt bis 18";
+           "; die zweite Stelle von rechts z\xC3\xA4hlt bis 18";
 }
 
 std::string SpokenHieraticSigns(const Entry& entry) {

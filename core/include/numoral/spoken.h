@@ -31,7 +31,7 @@ std::string SpokenPlacesIn(const Entry& entry) {
 // "Ziffern 1 9 8 7": the value's decimal digits.
 std::string SpokenValueDigits(const Entry& entry);
 
-// "Stellen 5, 9, 7; die zweite Stelle zählt bis 18": the Maya row's calendar count.
+// "Stellen 5, 9, 7; die zweite Stelle von rechts zählt bis 18": the Maya row's calendar count.
 std::string SpokenMayaPlaces(const Entry& entry);
 
 // "Zeichen für 1000, 900, 80, 7": one hieratic sign per decimal place that is not 0,
