@@ -85,6 +85,7 @@ class Tnumoral : public QWidget {
     void AddShortcuts();
     // The entry field and the spin buttons: the wheel steps the number over each.
     std::array<QWidget*, 3> WheelTargets() const;
+    // Gives every row its menu and its words for screen readers.
     void DescribeRows();
 
     // Alive for the whole run: what the first activation registers, the close removes.
