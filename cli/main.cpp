@@ -8,12 +8,14 @@
 #include "codes_json.h"
 #include "human_lines.h"
 #include "numoral/refresh.h"
+#include "row_line.h"
 #include "row_table_json.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: numoral-cli [--codes] [--] [TEXT ...]\n"
+    "       numoral-cli --row NAME [--] [TEXT ...]\n"
     "       numoral-cli --table\n"
     "\n"
     "Shows what the Numoral window shows when its entry field is set to TEXT.\n"
@@ -36,13 +38,19 @@ constexpr std::string_view kUsage =
     "\n"
     "  --codes   print one JSON object per TEXT instead, one per line:\n"
     "            {\"text\", \"shown\", \"message\", \"rows\": {control: value}}\n"
+    "  --row NAME\n"
+    "            print only the row NAME (its caption or control name, in any\n"
+    "            letter case: Römisch, römisch, l2) as Unicode text, one line per\n"
+    "            TEXT; for a TEXT that leaves no Unicode text in the row, an empty\n"
+    "            line, and the reason on standard error\n"
     "  --table   print the table of the rows (their captions, controls, places,\n"
     "            fonts and sizes) and the sizes of the glyph pictures, as JSON\n"
     "  --        ends the options: texts such as -1 follow it\n"
     "  --help    show this help\n"
     "  --version show the version\n"
     "\n"
-    "Exit status: 0 on success, 2 on a usage error.\n";
+    "Exit status: 0 on success, 1 when --row found no Unicode text for a TEXT,\n"
+    "2 on a usage error.\n";
 
 int UsageError(std::string_view why) {
     std::cerr << "numoral-cli: " << why << "\n" << kUsage;
@@ -93,6 +101,7 @@ void PrintAll(std::string& out, const std::vector<std::string_view>& texts, Prin
 
 int main(int argc, char** argv) {
     bool codes = false;
+    const numoral::NumeralRow* onlyRow = nullptr;
     bool optionsEnded = false;
     std::vector<std::string_view> texts;
     for (int i = 1; i < argc; ++i) {
@@ -108,6 +117,13 @@ int main(int argc, char** argv) {
                 return 0;
             } else if (arg == "--codes") {
                 codes = true;
+            } else if (arg == "--row") {
+                if (i + 1 == argc) return UsageError("--row needs the name of a row");
+                onlyRow = numoral::FindRowByName(argv[++i]);
+                if (onlyRow == nullptr) {
+                    return UsageError("no row is called '" + std::string(argv[i]) +
+                                      "' (see --table for the captions and controls)");
+                }
             } else if (arg == "--table") {
                 std::cout << numoral::cli::RowTableJson();
                 return std::cout.flush() ? 0 : 1;
@@ -119,13 +135,24 @@ int main(int argc, char** argv) {
             texts.push_back(arg);
         }
     }
+    if (codes && onlyRow != nullptr) return UsageError("--codes and --row exclude each other");
     std::ios::sync_with_stdio(false);
     std::string out;
-    if (codes) {
+    bool everyTextRead = true;
+    if (onlyRow != nullptr) {
+        PrintAll(out, texts, [&](std::string& o, std::string_view text) {
+            if (const auto reason = numoral::cli::AppendRowLine(o, *onlyRow, text)) {
+                std::cerr << "numoral-cli: " << onlyRow->caption << " for '" << text
+                          << "': " << *reason << "\n";
+                everyTextRead = false;
+            }
+            FlushIfLarge(o);
+        });
+    } else if (codes) {
         PrintAll(out, texts, [](std::string& o, std::string_view text) { PrintCodes(o, text); });
     } else {
         PrintAll(out, texts, HumanPrinter{});
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 && everyTextRead ? 0 : 1;
 }

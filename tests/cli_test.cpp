@@ -286,6 +286,37 @@ TEST(CliText, ReadsOneTextPerLineFromStandardInput) {
     EXPECT_EQ(RunCli("").out, "");  // no input, no output
 }
 
+// One row alone, named as a person names it: one line per text, an empty line where
+// the row shows no Unicode text, and then exit status 1.
+TEST(CliRow, OneRowsUnicodeTextPerText) {
+    const CliRun roman = RunCli("--row R\u00F6misch 1987 '$7C3' 4");
+    EXPECT_EQ(roman.exitCode, 0);
+    EXPECT_EQ(roman.out, "MCMLXXXVII\nMCMLXXXVII\nIV\n");
+    EXPECT_EQ(RunCli("--row p61 1987").out, "\u06F1\u06F9\u06F8\u06F7\n");
+    EXPECT_EQ(RunCli("--row KANJI", "10000\n20\r\n").out, "\u4E07\n\u4E8C\u5341\n");
+    EXPECT_EQ(RunCli("--row hebr\u00C4isch -- 15").out, "\u05D8\u05D5\n");
+
+    for (const std::string arguments :
+         {"--row Klingon 1987", "--row Assyrisch 1987", "--row l2 -- -1", "--row l2 '$'"}) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_EQ(run.out, "\n") << arguments;
+    }
+    // Every text gets its line, and the status says that one had none.
+    const CliRun mixed = RunCli("--row Kanji -- 7 80000 8");
+    EXPECT_EQ(mixed.exitCode, 1);
+    EXPECT_EQ(mixed.out, "\u4E03\n\n\u516B\n");
+}
+
+TEST(CliRow, UnknownRowOrMissingNameIsAUsageError) {
+    for (const std::string arguments :
+         {"--row Roemisch 1987", "--row", "--row P99", "--codes --row l2 7"}) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
 TEST(CliText, TypedBytesAreShownSafely) {
     // A byte that is no UTF-8 and an escape character show as U+FFFD; an option
     // name after -- is a text.

@@ -140,6 +140,26 @@ TEST(RowTable, EveryRowHasTheRuleOfItsKind) {
     EXPECT_EQ(FindRow("P36")->caption, "Amharisch");
 }
 
+// A person names a row by its caption or its control, in any letter case; every row
+// is found by each of its names and no other row answers to them.
+TEST(RowTable, RowsAreFoundByCaptionOrControlInAnyCase) {
+    for (const NumeralRow& row : AllRows()) {
+        EXPECT_EQ(FindRowByName(row.caption), &row) << row.caption;
+        EXPECT_EQ(FindRowByName(row.control), &row) << row.control;
+    }
+    struct Named {
+        std::string_view name, control;
+    };
+    for (const auto& [name, control] : {Named{"r\xC3\xB6misch", "l2"}, Named{"R\xC3\x96MISCH", "l2"},
+                                        Named{"\xC3\xA4gyptisch", "P28"}, Named{"p\xC3\x89KRIF", "P4"},
+                                        Named{"pb7", "PB7"}, Named{"MAYA", "PB7"},
+                                        Named{"maya-hierogl.", "P22"}, Named{"n'ko", "P72"}}) {
+        EXPECT_EQ(FindRowByName(name), FindRow(control)) << name;
+    }
+    for (std::string_view name : {"", "Roemisch", "R\xC3\xB6misch ", "P99", "Maya-Hierogl"})
+        EXPECT_EQ(FindRowByName(name), nullptr) << name;
+}
+
 TEST(RowTable, ColumnsStackWithoutGapsAndFitTheirPage) {
     std::map<std::pair<int, Column>, std::vector<int>> tops;
     for (const NumeralRow* row : RowsInWindowOrder())

@@ -2,6 +2,7 @@
 #include "numoral/rows.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "numoral/additive.h"
@@ -226,6 +227,35 @@ std::span<const NumeralRow* const, kRowCount> RowsInWindowOrder() { return kWind
 
 const NumeralRow* FindRow(std::string_view control) {
     const auto it = std::ranges::find(kRows, control, &NumeralRow::control);
+    return it == kRows.end() ? nullptr : &*it;
+}
+
+namespace {
+
+// Letters in UTF-8 compared without their case: the ASCII ones, and the Latin-1 ones
+// the captions use (Ä, Ö, Ü, É), whose capitals lie 0x20 below their small letters.
+std::string FoldedCase(std::string_view text) {
+    std::string folded(text);
+    for (size_t i = 0; i < folded.size(); ++i) {
+        char& c = folded[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        } else if (c == '\xC3' && i + 1 < folded.size()) {
+            char& next = folded[++i];
+            const auto low = static_cast<unsigned char>(next);
+            if (low >= 0x80 && low <= 0x9E && low != 0x97) next = static_cast<char>(low + 0x20);
+        }
+    }
+    return folded;
+}
+
+}  // namespace
+
+const NumeralRow* FindRowByName(std::string_view name) {
+    const std::string wanted = FoldedCase(name);
+    const auto it = std::ranges::find_if(kRows, [&](const NumeralRow& row) {
+        return FoldedCase(row.caption) == wanted || FoldedCase(row.control) == wanted;
+    });
     return it == kRows.end() ? nullptr : &*it;
 }
 

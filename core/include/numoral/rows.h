@@ -89,6 +89,10 @@ std::span<const NumeralRow* const, kRowCount> RowsInWindowOrder();
 // The row whose value control has this name, or nullptr.
 const NumeralRow* FindRow(std::string_view control);
 
+// The row a person names: by its caption or its control's name, in any letter case
+// ("römisch", "RÖMISCH" or "l2"), or nullptr.
+const NumeralRow* FindRowByName(std::string_view name);
+
 // A picture row's strip for `value` (0..79999): its rule's pictures, each set in the
 // row's height as the row's alignment says.
 GlyphStripLayout StripOf(const NumeralRow& row, int32_t value);

@@ -1,0 +1,36 @@
+// Numoral — one row's Unicode text for the command-line tool.
+#include "row_line.h"
+
+#include "human_lines.h"
+#include "numoral/number_entry.h"
+#include "numoral/refresh.h"
+#include "numoral/row_text.h"
+
+namespace numoral::cli {
+
+std::optional<std::string> AppendRowLine(std::string& out, const NumeralRow& row,
+                                         std::string_view text) {
+    const ChangeOutcome outcome = ComputeChange(text);
+    const size_t index = static_cast<size_t>(&row - AllRows().data());
+    const RowReading reading = ReadRow(row, outcome.rows[index], ReadNumber(outcome.shown));
+    std::optional<std::string> reason;
+    switch (reading.kind) {
+        case ReadingKind::Unicode:
+            out += reading.text;
+            break;
+        case ReadingKind::DrawnOnly:
+            reason = kDrawnOnlyNote;
+            break;
+        case ReadingKind::PicturesOnly:
+            reason = kPicturesOnlyNote;
+            break;
+        case ReadingKind::NotWritten:
+            reason = outcome.message.empty() ? "(no number yet: the rows stay as they were)"
+                                             : "(out of range: " + outcome.message + ")";
+            break;
+    }
+    out += '\n';
+    return reason;
+}
+
+}  // namespace numoral::cli

@@ -1,0 +1,20 @@
+// Numoral — the line `numoral-cli --row NAME` prints for one entry text: that row's
+// number as Unicode text alone, for scripts that use one numeral system.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numoral/rows.h"
+
+namespace numoral::cli {
+
+// Appends the row's Unicode text after a change of the entry field to `text`, and a
+// line break. When the row shows no Unicode text for it, the line stays empty and the
+// reason comes back: the change wrote no row (an empty text, the beginning of a number,
+// a number out of range), or the row's signs are drawings or pictures.
+std::optional<std::string> AppendRowLine(std::string& out, const NumeralRow& row,
+                                         std::string_view text);
+
+}  // namespace numoral::cli
