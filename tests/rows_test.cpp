@@ -150,10 +150,15 @@ TEST(RowTable, RowsAreFoundByCaptionOrControlInAnyCase) {
     struct Named {
         std::string_view name, control;
     };
-    for (const auto& [name, control] : {Named{"r\xC3\xB6misch", "l2"}, Named{"R\xC3\x96MISCH", "l2"},
-                                        Named{"\xC3\xA4gyptisch", "P28"}, Named{"p\xC3\x89KRIF", "P4"},
-                                        Named{"pb7", "PB7"}, Named{"MAYA", "PB7"},
-                                        Named{"maya-hierogl.", "P22"}, Named{"n'ko", "P72"}}) {
+    const std::array<Named, 8> names = {{{"r\xC3\xB6misch", "l2"},
+                                         {"R\xC3\x96MISCH", "l2"},
+                                         {"\xC3\xA4gyptisch", "P28"},
+                                         {"p\xC3\x89KRIF", "P4"},
+                                         {"pb7", "PB7"},
+                                         {"MAYA", "PB7"},
+                                         {"maya-hierogl.", "P22"},
+                                         {"n'ko", "P72"}}};
+    for (const auto& [name, control] : names) {
         EXPECT_EQ(FindRowByName(name), FindRow(control)) << name;
     }
     for (std::string_view name : {"", "Roemisch", "R\xC3\xB6misch ", "P99", "Maya-Hierogl"})
