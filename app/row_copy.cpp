@@ -5,15 +5,13 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "numoral/refresh.h"
 #include "paint_box.h"
 #include "row_panel.h"
 
 namespace numoral {
 
 ShownRow ReadShownRow(const NumeralRow& row, const Entry& entry) {
-    return {ReadRow(row, ComputeRow(row, entry), entry.value),
-            row.spoken ? row.spoken(entry) : std::string()};
+    return {ReadRowFor(row, entry), row.spoken ? row.spoken(entry) : std::string()};
 }
 
 QString TextOrNote(const ShownRow& shown) {

@@ -28,7 +28,7 @@ namespace {
 // What the row shows for `value`, typed as plain decimal, read as Unicode.
 std::string RowUnicode(const NumeralRow& row, int32_t value) {
     const std::string typed = std::to_string(value);
-    const RowReading reading = ReadRow(row, ComputeRow(row, Entry{typed, value}), value);
+    const RowReading reading = ReadRowFor(row, Entry{typed, value});
     EXPECT_EQ(reading.kind, ReadingKind::Unicode) << row.control << " " << value;
     return reading.text;
 }

@@ -115,4 +115,8 @@ RowReading ReadRow(const NumeralRow& row, const RowValue& value, int32_t entryVa
     return {ReadingKind::PicturesOnly, {}};
 }
 
+RowReading ReadRowFor(const NumeralRow& row, const Entry& entry) {
+    return ReadRow(row, ComputeRow(row, entry), entry.value);
+}
+
 }  // namespace numoral

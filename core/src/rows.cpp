@@ -95,21 +95,18 @@ constexpr NumeralRow Picture(std::string_view control, std::string_view caption,
             .stripOffset = offset};
 }
 
-// A row that draws the typed characters one by one, told in words as those characters:
-// besides the digits, the blanks, signs and hexadecimal letters can give it signs that
-// are drawings.
-constexpr NumeralRow DigitText(std::string_view control, std::string_view caption, int page,
-                               Column column, int top, FontFace font, int height, bool bold,
-                               TextRule rule, Direction direction = LeftToRight) {
-    NumeralRow row = Text(control, caption, page, column, top, font, height, bold, rule, direction);
-    row.spoken = SpokenTypedCharacters;
-    return row;
-}
-
 // A row whose signs are drawings or pictures, told in words by `rule`.
 constexpr NumeralRow Told(NumeralRow row, SpokenRule rule) {
     row.spoken = rule;
     return row;
+}
+
+// A text row that draws the typed characters one by one, told in words as those
+// characters: besides the digits, the blanks, signs and hexadecimal letters can give it
+// signs that are drawings. It takes the columns of Text.
+template <typename... TextColumns>
+constexpr NumeralRow DigitText(TextColumns... columns) {
+    return Told(Text(columns...), SpokenTypedCharacters);
 }
 
 // In the order one change of the entry field writes the rows. Columns: control,

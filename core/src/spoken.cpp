@@ -27,13 +27,19 @@ std::string_view CharacterName(char c) {
     }
 }
 
-std::string Joined(const std::vector<int>& numbers, std::string_view separator) {
+std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
-    for (const int n : numbers) {
-        if (!text.empty()) text += separator;
-        text += std::to_string(n);
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += ", ";
+        text += part;
     }
     return text;
+}
+
+std::string Joined(const std::vector<int>& numbers) {
+    std::vector<std::string> parts;
+    for (const int n : numbers) parts.push_back(std::to_string(n));
+    return Joined(parts);
 }
 
 std::string DigitWords(std::string_view digits) {
@@ -69,8 +75,7 @@ std::string SpokenBarCode(const Entry& entry) {
 }
 
 std::string SpokenPlaces(int32_t value, int base) {
-    return "Stellen zur Basis " + std::to_string(base) + ": " +
-           Joined(ToBaseDigits(value, base), ", ");
+    return "Stellen zur Basis " + std::to_string(base) + ": " + Joined(ToBaseDigits(value, base));
 }
 
 std::string SpokenValueDigits(const Entry& entry) {
@@ -78,7 +83,7 @@ std::string SpokenValueDigits(const Entry& entry) {
 }
 
 std::string SpokenMayaPlaces(const Entry& entry) {
-    return "Stellen " + Joined(MayaPlaces(entry.value), ", ") +
+    return "Stellen " + Joined(MayaPlaces(entry.value)) +
            "; die zweite Stelle von rechts z\xC3\xA4hlt bis 18";
 }
 
@@ -91,12 +96,7 @@ std::string SpokenHieraticSigns(const Entry& entry) {
         if (const int n = entry.value / size % 10; n > 0) parts.push_back(std::to_string(n * size));
     }
     if (parts.empty()) return "kein Zeichen";
-    std::string text = "Zeichen f\xC3\xBCr ";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += parts[i];
-    }
-    return text;
+    return "Zeichen f\xC3\xBCr " + Joined(parts);
 }
 
 }  // namespace numoral

@@ -51,4 +51,7 @@ std::string MayaText(int32_t value);
 // `entryValue` (the value of the text the field shows afterwards).
 RowReading ReadRow(const NumeralRow& row, const RowValue& value, int32_t entryValue);
 
+// What `row` shows for a validated entry (text in range), computed afresh and read.
+RowReading ReadRowFor(const NumeralRow& row, const Entry& entry);
+
 }  // namespace numoral
