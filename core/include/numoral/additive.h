@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "numoral/glyph_text.h"
+#include "numoral/numeral_reader.h"
 
 namespace numoral {
 
@@ -29,5 +30,16 @@ GlyphText OldHungarianNumeral(int32_t value);
 // Himyarisch: from the typed characters, units first; any non-digit counts as 0 and
 // only the last five characters count. Framed by two delimiters.
 GlyphText HimyariticNumeral(std::string_view digits);
+
+// Readers: Roman (capitals, small letters, the Roman numeral characters, apostrophus
+// signs and the Roman row's count of thousands before 'M); Greek acrophonic numerals
+// (the Altgriechisch row's Π for five and the Attic signs for the fives); Egyptian
+// hieroglyphs; Old Hungarian; Old South Arabian.
+extern const NumeralReader kRomanReader;
+extern const NumeralReader kAcrophonicReader;
+extern const NumeralReader kAtticReader;
+extern const NumeralReader kEgyptianReader;
+extern const NumeralReader kOldHungarianReader;
+extern const NumeralReader kHimyariticReader;
 
 }  // namespace numoral

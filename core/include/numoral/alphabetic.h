@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "numoral/glyph_text.h"
+#include "numoral/numeral_reader.h"
 
 namespace numoral {
 
@@ -29,5 +30,14 @@ GlyphText GothicNumeral(int32_t value);
 // Sanskrit: Aryabhata's syllables, smallest first; vowel sign i (160) multiplies the
 // consonant after it by 100, vowel sign u (194) the consonant before it by 10000.
 GlyphText AryabhataNumeral(int32_t value);
+
+// Readers of letter numerals: Ethiopic, Armenian, Ionic Greek, Hebrew, Gothic and
+// Aryabhata's syllables.
+extern const NumeralReader kEthiopicReader;
+extern const NumeralReader kArmenianReader;
+extern const NumeralReader kIonicReader;
+extern const NumeralReader kHebrewReader;
+extern const NumeralReader kGothicReader;
+extern const NumeralReader kAryabhataReader;
 
 }  // namespace numoral

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "numoral/glyph_text.h"
+#include "numoral/numeral_reader.h"
 
 namespace numoral {
 
@@ -35,5 +36,29 @@ GlyphText PostcodeBars(std::string_view digits);
 // Morsecode: the five-symbol Morse code of each decimal digit, dot 183 and dash 45,
 // and one blank behind every character, digit or not.
 GlyphText MorseCode(std::string_view digits);
+
+// Readers of decimal digits: the ten digits of a script, most significant first (the
+// Extended Arabic-Indic reader also takes the Arabic-Indic digits Persian shares);
+// Braille digits a..j, with or without the number sign; Morse digits, five marks each,
+// in any of the usual dot and dash characters, split by blanks or "/"; counting rods,
+// upright or lying, with 〇 for zero.
+extern const NumeralReader kArabicIndicDigitsReader;
+extern const NumeralReader kExtendedArabicIndicDigitsReader;
+extern const NumeralReader kBengaliDigitsReader;
+extern const NumeralReader kDevanagariDigitsReader;
+extern const NumeralReader kNkoDigitsReader;
+extern const NumeralReader kBrahmiDigitsReader;
+extern const NumeralReader kTibetanDigitsReader;
+extern const NumeralReader kLaoDigitsReader;
+extern const NumeralReader kKhmerDigitsReader;
+extern const NumeralReader kKannadaDigitsReader;
+extern const NumeralReader kTamilDigitsReader;
+extern const NumeralReader kThaiDigitsReader;
+extern const NumeralReader kOsmanyaDigitsReader;
+extern const NumeralReader kKayahLiDigitsReader;
+extern const NumeralReader kPahawhHmongDigitsReader;
+extern const NumeralReader kBrailleDigitsReader;
+extern const NumeralReader kMorseDigitsReader;
+extern const NumeralReader kCountingRodsReader;
 
 }  // namespace numoral

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "numoral/glyph_text.h"
+#include "numoral/numeral_reader.h"
 
 namespace numoral {
 
@@ -23,5 +24,12 @@ GlyphText MultiplicativeNumeral(int32_t value, const PlaceSigns& signs);
 // Mandschu: single glyphs for 1..19 and the tens 20..90, the multiplier 1 written,
 // signs for hundred, thousand and ten thousand only.
 GlyphText ManchuNumeral(int32_t value);
+
+// Readers of multiplicative numerals: Chinese and Japanese (with the financial digits),
+// Suzhou, Sino-Korean in Hangul and Manchu number words.
+extern const NumeralReader kKanjiReader;
+extern const NumeralReader kSuzhouReader;
+extern const NumeralReader kKoreanReader;
+extern const NumeralReader kManchuReader;
 
 }  // namespace numoral

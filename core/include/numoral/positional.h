@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "numoral/glyph_text.h"
+#include "numoral/numeral_reader.h"
 
 namespace numoral {
 
@@ -20,5 +21,9 @@ GlyphText MayaHieroglyphs(int32_t value);
 // Oxidilogi: base 10 with digits 0..5 at 207..212; 6..9 are the glyph of d - 5
 // followed by the five glyph. Every number carries an extra zero glyph in front.
 GlyphText OxidilogiDigits(int32_t value);
+
+// Reads the Unicode Maya numerals, most significant place first, as the calendar count
+// the Maya row writes: the second place from the right counts to 18.
+extern const NumeralReader kMayaReader;
 
 }  // namespace numoral

@@ -19,6 +19,8 @@
 
 namespace numoral {
 
+struct NumeralReader;  // numeral_reader.h
+
 enum class Column { FullWidth, Left, Right };
 enum class ValueKind { TextPanel, Label, PaintBox };
 // The row's value font: the program's four symbol fonts or a system font.
@@ -68,6 +70,7 @@ struct NumeralRow {
     PictureAlignment alignment = PictureAlignment::Top;  // a paint box's pictures in the row
     Point stripOffset{0, 0};                             // where a paint box's strip is copied to
     SpokenRule spoken = nullptr;  // what the row shows in words, where its signs are drawn
+    const NumeralReader* reader = nullptr;  // reads its Unicode text back to the number
 };
 
 inline constexpr int kRowCount = 59;

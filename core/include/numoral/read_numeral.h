@@ -1,0 +1,45 @@
+// Numoral — reading a numeral from any system with a Unicode form back to its number.
+//
+// The text is read by every row's reader (numeral_reader.h). Every reading that fits
+// is returned, the likeliest first: a reading whose text is exactly what its row writes
+// for that value comes before one that needed another spelling; otherwise the readers'
+// own order holds, and the rows come in window order.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "numoral/numeral_reader.h"
+#include "numoral/rows.h"
+
+namespace numoral {
+
+struct NumeralReading {
+    const NumeralRow* row;  // the system, by its row
+    int64_t value;
+    friend bool operator==(const NumeralReading&, const NumeralReading&) = default;
+};
+
+// Why a text has no reading.
+struct ReadProblem {
+    ReadFailure failure = ReadFailure::Empty;
+    size_t position = 0;              // the character (counted from 0) where it shows
+    char32_t sign = 0;                // that character
+    const NumeralRow* row = nullptr;  // NotANumeral, TooLarge: the system whose signs these are
+};
+
+struct TextReading {
+    std::vector<NumeralReading> readings;  // the likeliest first
+    ReadProblem problem;                   // when there is no reading
+
+    bool Read() const { return !readings.empty(); }
+};
+
+// Reads UTF-8 text (an invalid byte reads as U+FFFD, a sign of no system).
+TextReading ReadNumeral(std::string_view text);
+
+// The characters of UTF-8 text, each invalid byte as U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+}  // namespace numoral

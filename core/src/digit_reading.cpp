@@ -1,0 +1,148 @@
+// Numoral — reading decimal digits back: the digit sets, Braille, Morse and counting rods.
+#include <algorithm>
+
+#include "numoral/digit_substitution.h"
+
+namespace numoral {
+namespace {
+
+// Decimal digits, most significant first; `digit` gives each character's digit or -1.
+template <int (*Digit)(char32_t)>
+SystemReading ReadDecimal(std::u32string_view text) {
+    int64_t value = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int digit = Digit(text[i]);
+        if (digit < 0) return SystemReading::Failed(i);
+        value = value * 10 + digit;
+        if (value > kLargestReading) return SystemReading::Failed(i, ReadFailure::TooLarge);
+    }
+    return SystemReading::Of(value);
+}
+
+// The ten digits of a script, from its zero on.
+template <char32_t Zero>
+constexpr int ScriptDigit(char32_t c) {
+    return c >= Zero && c <= Zero + 9 ? static_cast<int>(c - Zero) : -1;
+}
+
+template <char32_t Zero>
+constexpr bool IsScriptDigit(char32_t c) {
+    return ScriptDigit<Zero>(c) >= 0;
+}
+
+template <char32_t Zero>
+constexpr NumeralReader kScriptDigits{IsScriptDigit<Zero>, ReadDecimal<ScriptDigit<Zero>>};
+
+// Persian is written with the Extended Arabic-Indic digits; 0, 1, 2, 3, 7, 8 and 9
+// look the same in the Arabic-Indic set, and text from elsewhere mixes them.
+constexpr int PersianDigit(char32_t c) {
+    const int extended = ScriptDigit<U'\u06F0'>(c);
+    return extended >= 0 ? extended : ScriptDigit<U'\u0660'>(c);
+}
+
+// The Extended Arabic-Indic reader takes a text only where one of its own digits
+// shows; a text of Arabic-Indic digits alone is Arabic.
+SystemReading ReadPersian(std::u32string_view text) {
+    if (std::ranges::none_of(text, IsScriptDigit<U'\u06F0'>)) return SystemReading::Failed(0);
+    return ReadDecimal<PersianDigit>(text);
+}
+
+constexpr bool IsPersianDigit(char32_t c) { return PersianDigit(c) >= 0; }
+
+// Braille: the letters a..i for 1..9 and j for 0, after an optional number sign.
+constexpr char32_t kBrailleNumberSign = U'\u283C';
+constexpr char32_t kBrailleDigits[] = {U'⠚', U'⠁', U'⠃', U'⠉', U'⠙',
+                                        U'⠑', U'⠋', U'⠛', U'⠓', U'⠊'};
+
+constexpr int BrailleDigit(char32_t c) { return IndexIn(kBrailleDigits, c); }
+
+constexpr bool IsBrailleSign(char32_t c) {
+    return c == kBrailleNumberSign || BrailleDigit(c) >= 0;
+}
+
+SystemReading ReadBraille(std::u32string_view text) {
+    const size_t start = text.front() == kBrailleNumberSign ? 1 : 0;
+    if (start == text.size()) return SystemReading::Failed(0);
+    SystemReading reading = ReadDecimal<BrailleDigit>(text.substr(start));
+    reading.failAt += start;
+    return reading;
+}
+
+// Morse: a dot in any of . · • and a dash in any of - – — − _; a digit is five marks.
+constexpr bool IsMorseDot(char32_t c) {
+    return c == U'.' || c == U'\u00B7' || c == U'\u2022' || c == U'\u2219';
+}
+constexpr bool IsMorseDash(char32_t c) {
+    return c == U'-' || c == U'\u2013' || c == U'\u2014' || c == U'\u2212' || c == U'_';
+}
+constexpr bool IsMorseSign(char32_t c) {
+    return IsMorseDot(c) || IsMorseDash(c) || c == U'/' || IsBlank(c);
+}
+
+// The digit of five marks: dots then dashes for 1..5, dashes then dots for 6..0.
+int MorseDigit(std::u32string_view marks) {
+    if (marks.size() != 5) return -1;
+    const auto dots = std::ranges::count_if(marks, IsMorseDot);
+    const bool dotsFirst = std::ranges::is_partitioned(marks, IsMorseDot);
+    const bool dashesFirst = std::ranges::is_partitioned(marks, IsMorseDash);
+    if (dots == 0) return 0;
+    if (dots == 5) return 5;
+    if (dotsFirst) return static_cast<int>(dots);
+    if (dashesFirst) return static_cast<int>(5 + dots) % 10;
+    return -1;
+}
+
+SystemReading ReadMorse(std::u32string_view text) {
+    int64_t value = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == U'/' || IsBlank(text[i])) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < text.size() && (IsMorseDot(text[i]) || IsMorseDash(text[i]))) ++i;
+        const int digit = MorseDigit(text.substr(start, i - start));
+        if (digit < 0) return SystemReading::Failed(start);
+        value = value * 10 + digit;
+        if (value > kLargestReading) return SystemReading::Failed(start, ReadFailure::TooLarge);
+    }
+    if (std::ranges::none_of(text, [](char32_t c) { return IsMorseDot(c) || IsMorseDash(c); })) {
+        return SystemReading::Failed(0);
+    }
+    return SystemReading::Of(value);
+}
+
+// Counting rods: the upright rods (U+1D360..) for 1..9, the lying ones (U+1D369..) that
+// alternate with them in the tens and thousands, and 〇 for an empty place.
+constexpr char32_t kRodZero = U'\u3007';
+constexpr int RodDigit(char32_t c) {
+    if (c == kRodZero) return 0;
+    if (c >= U'\U0001D360' && c <= U'\U0001D368') return static_cast<int>(c - U'\U0001D360') + 1;
+    if (c >= U'\U0001D369' && c <= U'\U0001D371') return static_cast<int>(c - U'\U0001D369') + 1;
+    return -1;
+}
+constexpr bool IsRod(char32_t c) { return RodDigit(c) >= 0; }
+
+}  // namespace
+
+const NumeralReader kArabicIndicDigitsReader = kScriptDigits<U'\u0660'>;
+const NumeralReader kExtendedArabicIndicDigitsReader{IsPersianDigit, ReadPersian};
+const NumeralReader kBengaliDigitsReader = kScriptDigits<U'\u09E6'>;
+const NumeralReader kDevanagariDigitsReader = kScriptDigits<U'\u0966'>;
+const NumeralReader kNkoDigitsReader = kScriptDigits<U'\u07C0'>;
+const NumeralReader kBrahmiDigitsReader = kScriptDigits<U'\U00011066'>;
+const NumeralReader kTibetanDigitsReader = kScriptDigits<U'\u0F20'>;
+const NumeralReader kLaoDigitsReader = kScriptDigits<U'\u0ED0'>;
+const NumeralReader kKhmerDigitsReader = kScriptDigits<U'\u17E0'>;
+const NumeralReader kKannadaDigitsReader = kScriptDigits<U'\u0CE6'>;
+const NumeralReader kTamilDigitsReader = kScriptDigits<U'\u0BE6'>;
+const NumeralReader kThaiDigitsReader = kScriptDigits<U'\u0E50'>;
+const NumeralReader kOsmanyaDigitsReader = kScriptDigits<U'\U000104A0'>;
+const NumeralReader kKayahLiDigitsReader = kScriptDigits<U'\uA900'>;
+const NumeralReader kPahawhHmongDigitsReader = kScriptDigits<U'\U00016B50'>;
+const NumeralReader kBrailleDigitsReader{IsBrailleSign, ReadBraille};
+const NumeralReader kMorseDigitsReader{IsMorseSign, ReadMorse};
+const NumeralReader kCountingRodsReader{IsRod, ReadDecimal<RodDigit>};
+
+}  // namespace numoral

@@ -1,0 +1,137 @@
+// Numoral — reading a numeral back.
+#include "numoral/read_numeral.h"
+
+#include <algorithm>
+#include <string>
+
+#include "numoral/number_entry.h"
+#include "numoral/row_text.h"
+#include "numoral/utf8.h"
+
+namespace numoral {
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+
+bool UsedBy(const NumeralRow& row, char32_t c) {
+    return row.reader != nullptr && row.reader->usesSign(c);
+}
+
+// Whether `row` writes `value` exactly as `text`.
+bool WrittenAs(const NumeralRow& row, int64_t value, std::string_view text) {
+    if (value < 0 || value > kMaxValue) return false;
+    const auto value32 = static_cast<int32_t>(value);
+    const RowReading written = ReadRowFor(row, Entry{std::to_string(value32), value32});
+    return written.kind == ReadingKind::Unicode && written.text == text;
+}
+
+// Why no row read the text: the first character no system uses; else the first
+// character that leaves no system using all characters so far; else the failure of the
+// first system that uses every character.
+ReadProblem ProblemOf(std::u32string_view text, size_t offset,
+                      const std::vector<std::pair<const NumeralRow*, SystemReading>>& failures) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (IsBlank(c)) continue;
+        const bool known = std::ranges::any_of(AllRows(), [&](const NumeralRow& row) {
+            return UsedBy(row, c);
+        });
+        if (!known) return {ReadFailure::UnknownSign, offset + i, c, nullptr};
+    }
+    if (failures.empty()) {
+        // Every character is used by some system, but none uses them all: find where the
+        // systems that use every character so far run out.
+        std::vector<const NumeralRow*> candidates;
+        for (const NumeralRow* row : RowsInWindowOrder()) {
+            if (row->reader) candidates.push_back(row);
+        }
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char32_t c = text[i];
+            if (IsBlank(c)) continue;
+            std::erase_if(candidates, [&](const NumeralRow* row) { return !UsedBy(*row, c); });
+            if (candidates.empty()) return {ReadFailure::MixedSystems, offset + i, c, nullptr};
+        }
+        return {ReadFailure::MixedSystems, offset, text.front(), nullptr};
+    }
+    const auto& [row, failure] = failures.front();
+    const size_t at = std::min(failure.failAt, text.size() - 1);
+    return {failure.failure, offset + at, text[at], row};
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string characters;
+    characters.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            length = 1, c = lead;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            length = 2, c = lead & 0x1F, least = 0x80;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3, c = lead & 0x0F, least = 0x800;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            length = 4, c = lead & 0x07, least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= text.size();
+        for (size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        valid = valid && c >= least && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        characters += valid ? c : kReplacement;
+        i += valid ? length : 1;
+    }
+    return characters;
+}
+
+TextReading ReadNumeral(std::string_view utf8) {
+    const std::u32string decoded = DecodeUtf8(utf8);
+    std::u32string_view text = decoded;
+    size_t offset = 0;
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1), ++offset;
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+
+    TextReading result;
+    if (text.empty()) return result;
+
+    std::vector<std::pair<const NumeralRow*, SystemReading>> failures;
+    for (const NumeralRow* row : RowsInWindowOrder()) {
+        if (!row->reader) continue;
+        const bool usesAll = std::ranges::all_of(text, [&](char32_t c) {
+            return IsBlank(c) || row->reader->usesSign(c);
+        });
+        if (!usesAll) continue;
+        SystemReading reading = row->reader->read(text);
+        if (reading.values.empty()) {
+            failures.emplace_back(row, std::move(reading));
+            continue;
+        }
+        for (int64_t value : reading.values) {
+            if (std::ranges::find(result.readings, NumeralReading{row, value}) ==
+                result.readings.end()) {
+                result.readings.push_back({row, value});
+            }
+        }
+    }
+    if (result.readings.empty()) {
+        result.problem = ProblemOf(text, offset, failures);
+        return result;
+    }
+    if (result.readings.size() > 1) {
+        std::string trimmed;
+        for (char32_t c : text) AppendUtf8(trimmed, c);
+        std::ranges::stable_partition(result.readings, [&](const NumeralReading& reading) {
+            return WrittenAs(*reading.row, reading.value, trimmed);
+        });
+    }
+    return result;
+}
+
+}  // namespace numoral
