@@ -1,0 +1,104 @@
+// Numoral tests — reading numerals back: every row's text for every value reads back to
+// that value, and the reader's choices among systems and its reasons for refusing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "numoral/number_entry.h"
+#include "numoral/read_numeral.h"
+#include "numoral/row_text.h"
+#include "reading_cases.h"
+
+namespace numoral::test {
+namespace {
+
+std::string WrittenBy(const NumeralRow& row, int64_t value) {
+    if (value < 0 || value > kMaxValue) return {};
+    const auto value32 = static_cast<int32_t>(value);
+    const RowReading written = ReadRowFor(row, Entry{std::to_string(value32), value32});
+    return written.kind == ReadingKind::Unicode ? written.text : std::string();
+}
+
+// Every row that reads as Unicode text has a reader, and every row with a reader reads
+// as Unicode text.
+TEST(ReadNumeral, RowsWithUnicodeTextHaveReaders) {
+    for (const NumeralRow& row : AllRows()) {
+        const bool unicode = ReadRowFor(row, Entry{"1987", 1987}).kind == ReadingKind::Unicode;
+        EXPECT_EQ(unicode, row.reader != nullptr) << row.caption;
+    }
+}
+
+// What a row writes reads back to its value; where the row writes two values alike
+// (Gotisch writes 1000 as 1), the likeliest reading is still one the row writes so.
+TEST(ReadNumeral, EveryRowEveryValueReadsBack) {
+    for (const NumeralRow& row : AllRows()) {
+        if (!row.reader) continue;
+        int misses = 0;
+        for (int32_t value = 0; value <= kMaxValue; ++value) {
+            const std::string text = WrittenBy(row, value);
+            if (text.empty()) continue;  // 0 where a system has no sign for it
+            const TextReading reading = ReadNumeral(text);
+            const bool found = std::ranges::find(reading.readings, NumeralReading{&row, value}) !=
+                               reading.readings.end();
+            const bool firstWritesIt =
+                reading.Read() && WrittenBy(*reading.readings[0].row, reading.readings[0].value) == text;
+            if (found && firstWritesIt) continue;
+            if (++misses <= 3) {
+                ADD_FAILURE() << row.caption << " " << value << ": \"" << text << "\" read as "
+                              << Described(reading);
+            }
+        }
+        EXPECT_EQ(misses, 0) << row.caption;
+    }
+}
+
+class Spellings : public testing::TestWithParam<Spelling> {};
+TEST_P(Spellings, Read) { ExpectReads(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Digits, Spellings,
+    testing::Values(
+        // Blanks around the text are no part of it.
+        Spelling{"  ١٩٨٧ \t", "P6", 1987}, Spelling{"٠٠٧", "P6", 7},
+        // Persian text mixes the Arabic-Indic digits that look alike in.
+        Spelling{"۱۹۸۷", "P61", 1987}, Spelling{"١٩٨۷", "P61", 1987},
+        Spelling{"๑๙๘๗", "P70", 1987}, Spelling{"߁߉߈߇", "P72", 1987},
+        Spelling{"𑁧𑁯𑁮𑁭", "P33", 1987}, Spelling{"𖭑𖭙𖭘𖭗", "P12", 1987},
+        // Braille with and without the number sign.
+        Spelling{"⠁⠊⠓⠛", "P34", 1987}, Spelling{"⠼⠁⠊⠓⠛", "P34", 1987},
+        // Morse in the usual dot and dash characters, split by blanks or slashes.
+        Spelling{"·---- ----· ---·· --···", "P15", 1987},
+        Spelling{".---- ----. ---.. --...", "P15", 1987},
+        Spelling{"•–––– ––––• –––•• ––•••", "P15", 1987},
+        Spelling{".----/----./---../--...", "P15", 1987},
+        Spelling{".---- / ----. / ---.. / --...", "P15", 1987},
+        Spelling{"-----", "P15", 0},
+        // Counting rods upright in every place, or lying in the tens and thousands.
+        Spelling{"𝍠𝍨𝍧𝍦", "P29", 1987}, Spelling{"𝍩𝍨𝍰𝍦", "P29", 1987},
+        Spelling{"𝍠〇𝍤", "P29", 105},
+        // Maya: the calendar count, whose second place from the right counts to 17.
+        Spelling{"𝋥𝋩𝋧", "PB7", 1987}, Spelling{"𝋠", "PB7", 0},
+        Spelling{"𝋫𝋢𝋣𝋳", "PB7", 79999}));
+
+class Refusals : public testing::TestWithParam<Refusal> {};
+TEST_P(Refusals, Refused) { ExpectRefused(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Digits, Refusals,
+    testing::Values(
+        Refusal{"", ReadFailure::Empty, 0, "nothing"},
+        Refusal{"   ", ReadFailure::Empty, 0, "blanks only"},
+        Refusal{"1987", ReadFailure::UnknownSign, 0, "the field's own digits are no system's"},
+        Refusal{" ١٩x٧", ReadFailure::UnknownSign, 3, "a Latin letter among Arabic digits"},
+        Refusal{"١\xFF", ReadFailure::UnknownSign, 1, "a byte that is no UTF-8"},
+        Refusal{"١٩๘๗", ReadFailure::MixedSystems, 2, "Arabic and Thai digits"},
+        Refusal{"⠁⠊⠼", ReadFailure::NotANumeral, 2, "the number sign after digits"},
+        Refusal{"·---- ---", ReadFailure::NotANumeral, 6, "a Morse digit of three marks"},
+        Refusal{"·-·-·", ReadFailure::NotANumeral, 0, "dots and dashes that are no digit"},
+        Refusal{"//", ReadFailure::NotANumeral, 0, "separators alone"},
+        Refusal{"𝋠𝋲𝋠", ReadFailure::NotANumeral, 1, "18 in the place that counts to 17"},
+        Refusal{"١٢٣٤٥٦٧٨٩٠١٢٣", ReadFailure::TooLarge, 12, "more digits than are counted"}));
+
+}  // namespace
+}  // namespace numoral::test
