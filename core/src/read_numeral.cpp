@@ -127,9 +127,11 @@ TextReading ReadNumeral(std::string_view utf8) {
     if (result.readings.size() > 1) {
         std::string trimmed;
         for (char32_t c : text) AppendUtf8(trimmed, c);
-        std::ranges::stable_partition(result.readings, [&](const NumeralReading& reading) {
-            return WrittenAs(*reading.row, reading.value, trimmed);
-        });
+        // (std::stable_partition: clang 14 cannot use the ranges version's subrange.)
+        std::stable_partition(result.readings.begin(), result.readings.end(),
+                              [&](const NumeralReading& reading) {
+                                  return WrittenAs(*reading.row, reading.value, trimmed);
+                              });
     }
     return result;
 }

@@ -1,0 +1,67 @@
+// Numoral fuzzer — reading numerals back, fed with arbitrary byte strings as pasted.
+// Every check below is a rule the reader keeps for any text; a broken rule stops the
+// run with a trap, so that libFuzzer keeps the text as a crash.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numoral/number_entry.h"
+#include "numoral/read_numeral.h"
+#include "numoral/row_text.h"
+#include "numoral/rows.h"
+
+namespace numoral {
+namespace {
+
+#define NUMORAL_CHECK(condition)            \
+    do {                                    \
+        if (!(condition)) __builtin_trap(); \
+    } while (false)
+
+bool HasReading(const TextReading& reading, const NumeralReading& wanted) {
+    return std::ranges::find(reading.readings, wanted) != reading.readings.end();
+}
+
+void CheckReading(std::string_view text) {
+    const TextReading reading = ReadNumeral(text);
+    const std::u32string characters = DecodeUtf8(text);
+
+    if (!reading.Read()) {
+        // The reason points at a character of the text, and names it.
+        const ReadProblem& problem = reading.problem;
+        if (problem.failure == ReadFailure::Empty) {
+            NUMORAL_CHECK(std::ranges::all_of(characters, IsBlank));
+            return;
+        }
+        NUMORAL_CHECK(problem.position < characters.size());
+        NUMORAL_CHECK(characters[problem.position] == problem.sign);
+        const bool ofOneSystem =
+            problem.failure == ReadFailure::NotANumeral || problem.failure == ReadFailure::TooLarge;
+        NUMORAL_CHECK(ofOneSystem == (problem.row != nullptr));
+        return;
+    }
+
+    for (const NumeralReading& r : reading.readings) {
+        NUMORAL_CHECK(r.row != nullptr && r.row->reader != nullptr);
+        NUMORAL_CHECK(r.value >= 0 && r.value <= kLargestReading);
+        // Whatever is read, written again by its system and read again, gives that value.
+        if (r.value > kMaxValue) continue;
+        const auto value = static_cast<int32_t>(r.value);
+        const RowReading written = ReadRowFor(*r.row, Entry{std::to_string(value), value});
+        NUMORAL_CHECK(written.kind == ReadingKind::Unicode);
+        if (written.text.empty()) continue;  // 0 where the system writes nothing
+        NUMORAL_CHECK(HasReading(ReadNumeral(written.text), r));
+        // Blanks around a text are no part of it.
+        NUMORAL_CHECK(HasReading(ReadNumeral(" " + written.text + "\t"), r));
+    }
+}
+
+}  // namespace
+}  // namespace numoral
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    numoral::CheckReading(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
