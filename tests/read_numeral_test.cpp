@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"", ReadFailure::Empty, 0, "nothing"},
         Refusal{"   ", ReadFailure::Empty, 0, "blanks only"},
         Refusal{"1987", ReadFailure::UnknownSign, 0, "the field's own digits are no system's"},
-        Refusal{" ١٩x٧", ReadFailure::UnknownSign, 3, "a Latin letter among Arabic digits"},
+        Refusal{" ١٩a٧", ReadFailure::UnknownSign, 3, "a Latin letter among Arabic digits"},
         Refusal{"١\xFF", ReadFailure::UnknownSign, 1, "a byte that is no UTF-8"},
         Refusal{"١٩๘๗", ReadFailure::MixedSystems, 2, "Arabic and Thai digits"},
         Refusal{"⠁⠊⠼", ReadFailure::NotANumeral, 2, "the number sign after digits"},
