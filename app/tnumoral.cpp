@@ -57,6 +57,7 @@ Tnumoral::Tnumoral(QWidget* parent, FontRegistry fontRegistry)
         QAccessible::updateAccessibility(&alert);
     });
     for (QWidget* stepped : WheelTargets()) stepped->installEventFilter(this);
+    setAcceptDrops(true);
 
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -71,12 +72,21 @@ void Tnumoral::SetEntryText(const std::string& text) {
 }
 
 void Tnumoral::SetMessage(const std::string& message) {
-    controls_.l3->setText(QString::fromStdString(message));
+    message_ = message;
+    ShowMessage();
+}
+
+void Tnumoral::ShowMessage() {
+    QString shown = QString::fromStdString(message_);
+    if (readingNote_ && (shown.isEmpty() || readingNote_->overMessage)) shown = readingNote_->text;
+    controls_.l3->setText(shown);
     controls_.l3->adjustSize();
 }
 
 void Tnumoral::ze1Change() {
     const QString before = controls_.l3->text();
+    // A note of a reading stands only until the field changes, by any means.
+    readingNote_.reset();
     PB2Paint();
     PB1Paint();
     PB9Paint();

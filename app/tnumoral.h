@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -57,6 +58,17 @@ class Tnumoral : public QWidget {
     // order: caption, tab, the row's Unicode text or its note.
     QString AllRowsText() const;
 
+    // The entry field's menu: the field's own items, and after its "Paste"
+    // "Zahlzeichen einfügen" (also Ctrl+Shift+V), which reads the clipboard's text.
+    void ShowEntryMenu(QPoint globalPosition);
+    void PasteNumeral();
+    // Reads a pasted or dropped text as a numeral of any system (numoral/read_numeral.h).
+    // The likeliest reading sets the field to its decimal number, which changes the rows
+    // as typing it does, and the message label says "Gelesen als" and the system, unless
+    // a range message stands. For no reading the field keeps its text and the label says
+    // why. That note stands until the field next changes.
+    void ReadNumeralText(const QString& text);
+
   signals:
     // A change left a new message in the label; screen readers are told it as an alert.
     // Qt 6.4's AT-SPI bridge drops alerts: readers on Linux get the label's name change.
@@ -66,14 +78,21 @@ class Tnumoral : public QWidget {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The arrow and page keys in the entry field, and the wheel over it and the spin
-    // buttons, step the number.
+    // buttons, step the number; the field's menu and drops onto it read numerals.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Text dropped anywhere on the window, the entry field included, is read as a numeral.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     std::string EntryText() const;
     // Sets the entry field; a text equal to the one shown changes nothing.
     void SetEntryText(const std::string& text);
+    // The message a routine leaves in the label: "" empties it.
     void SetMessage(const std::string& message);
+    // Shows the routines' message, or the note of a reading where it stands.
+    void ShowMessage();
     // The head checks of a picture row's own routine, then its strip.
     void PaintPictureRow(const RowControl& control);
     void ShowStrip(const RowControl& control, const GlyphStripLayout& layout);
@@ -87,6 +106,8 @@ class Tnumoral : public QWidget {
     std::array<QWidget*, 3> WheelTargets() const;
     // Gives every row its menu and its words for screen readers.
     void DescribeRows();
+    // The entry field's menu, and text dropped onto it; true for an event it took.
+    bool FilterEntryReadingEvent(QEvent* event);
 
     // Alive for the whole run: what the first activation registers, the close removes.
     EmbeddedFonts fonts_;
@@ -97,6 +118,15 @@ class Tnumoral : public QWidget {
     std::array<std::optional<int32_t>, kRowCount> drawnValues_{};
     // Wheel turns smaller than a notch, kept until they add up to one.
     int wheelRest_ = 0;
+    // The message the routines left last, and the note of the last reading of a pasted
+    // or dropped text, until the field changes. The note of a reading shows where the
+    // routines left no message, the note of a failed reading over any message.
+    std::string message_;
+    struct Note {
+        QString text;
+        bool overMessage;
+    };
+    std::optional<Note> readingNote_;
 };
 
 }  // namespace numoral

@@ -1,6 +1,7 @@
 // Numoral — what the main window offers beside its event handlers: the rows' menu and
-// the clipboard, the keys and the wheel that step the number and switch the pages, and
-// the rows' words for screen readers.
+// the clipboard (the entry field's menu and the reading of numerals: numeral_paste.cpp),
+// the keys and the wheel that step the number and switch the pages, and the rows' words
+// for screen readers.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "numeral_paste.h"
 #include "numoral/number_entry.h"
 #include "row_copy.h"
 #include "row_panel.h"
@@ -109,6 +111,7 @@ void Tnumoral::AddShortcuts() {
         return shortcut;
     };
     add(kCopyAllKeys, &Tnumoral::CopyAllRows)->setObjectName("copyAllRowsShortcut");
+    add(PasteNumeralKeys(), &Tnumoral::PasteNumeral)->setObjectName("pasteNumeralShortcut");
     // The pages switch from every control, the entry field included; the focus stays.
     const auto next = [this] { SwitchPage(+1); };
     const auto previous = [this] { SwitchPage(-1); };
@@ -129,6 +132,7 @@ std::array<QWidget*, 3> Tnumoral::WheelTargets() const {
 }
 
 bool Tnumoral::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.ze1 && FilterEntryReadingEvent(event)) return true;
     if (event->type() == QEvent::KeyPress && watched == controls_.ze1) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -39,23 +39,6 @@ size_t Utf8Length(std::string_view s) {
     return length;
 }
 
-// A typed text as a terminal may show it: every byte that starts no well-formed
-// character, and every control character, becomes U+FFFD.
-void AppendPrintable(std::string& out, std::string_view s) {
-    while (!s.empty()) {
-        const size_t length = Utf8Length(s);
-        const bool control =
-            length == 1 && (static_cast<unsigned char>(s[0]) < 0x20 || s[0] == 0x7F);
-        if (length == 0 || control) {
-            out += kReplacement;
-            s.remove_prefix(1);
-        } else {
-            out += s.substr(0, length);
-            s.remove_prefix(length);
-        }
-    }
-}
-
 // Characters of a UTF-8 text: every Latin caption takes one column per character.
 size_t CharacterCount(std::string_view s) {
     return static_cast<size_t>(std::ranges::count_if(
@@ -94,6 +77,21 @@ void AppendRow(std::string& out, const NumeralRow& row, const RowReading& readin
 }
 
 }  // namespace
+
+void AppendPrintable(std::string& out, std::string_view s) {
+    while (!s.empty()) {
+        const size_t length = Utf8Length(s);
+        const bool control =
+            length == 1 && (static_cast<unsigned char>(s[0]) < 0x20 || s[0] == 0x7F);
+        if (length == 0 || control) {
+            out += kReplacement;
+            s.remove_prefix(1);
+        } else {
+            out += s.substr(0, length);
+            s.remove_prefix(length);
+        }
+    }
+}
 
 void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome) {
     out += "Entry:";

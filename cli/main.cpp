@@ -1,5 +1,6 @@
 // Numoral — command-line tool: the rows of the window for any entry text.
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -7,7 +8,9 @@
 
 #include "codes_json.h"
 #include "human_lines.h"
+#include "numoral/read_numeral.h"
 #include "numoral/refresh.h"
+#include "read_lines.h"
 #include "row_line.h"
 #include "row_table_json.h"
 
@@ -16,6 +19,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: numoral-cli [--codes] [--] [TEXT ...]\n"
     "       numoral-cli --row NAME [--] [TEXT ...]\n"
+    "       numoral-cli --read [--json] [--] [TEXT ...]\n"
     "       numoral-cli --table\n"
     "\n"
     "Shows what the Numoral window shows when its entry field is set to TEXT.\n"
@@ -43,14 +47,22 @@ constexpr std::string_view kUsage =
     "            letter case: Römisch, römisch, l2) as Unicode text, one line per\n"
     "            TEXT; for a TEXT that leaves no Unicode text in the row, an empty\n"
     "            line, and the reason on standard error\n"
+    "  --read    read each TEXT as a numeral of any system that has a Unicode\n"
+    "            form (١٩٨٧, ๑๙๘๗, MCMLXXXVII, ⠁⠊⠓⠛): one line per reading, the\n"
+    "            likeliest first, the number in decimal, a tab and the system's\n"
+    "            caption; for a TEXT that no system reads, no line, and the reason\n"
+    "            on standard error\n"
+    "  --json    with --read, print one JSON object per TEXT instead, one per line:\n"
+    "            {\"text\", \"readings\": [{\"value\", \"system\"}], \"error\"}, the\n"
+    "            error only when no system reads the TEXT\n"
     "  --table   print the table of the rows (their captions, controls, places,\n"
     "            fonts and sizes) and the sizes of the glyph pictures, as JSON\n"
     "  --        ends the options: texts such as -1 follow it\n"
     "  --help    show this help\n"
     "  --version show the version\n"
     "\n"
-    "Exit status: 0 on success, 1 when --row found no Unicode text for a TEXT,\n"
-    "2 on a usage error.\n";
+    "Exit status: 0 on success, 1 when --row found no Unicode text for a TEXT or\n"
+    "--read no reading, 2 on a usage error.\n";
 
 int UsageError(std::string_view why) {
     std::cerr << "numoral-cli: " << why << "\n" << kUsage;
@@ -97,10 +109,40 @@ void PrintAll(std::string& out, const std::vector<std::string_view>& texts, Prin
     }
 }
 
+// The readings of one text, and the reason on standard error when it has none.
+class ReadPrinter {
+  public:
+    explicit ReadPrinter(bool json) : json_(json) {}
+
+    void operator()(std::string& out, std::string_view text) {
+        const numoral::TextReading reading = numoral::ReadNumeral(text);
+        if (json_) {
+            numoral::cli::AppendReadingJson(out, text, reading);
+        } else {
+            numoral::cli::AppendReadingLines(out, reading);
+        }
+        if (!reading.Read()) {
+            std::string shown;
+            numoral::cli::AppendPrintable(shown, text);
+            std::cerr << "numoral-cli: '" << shown
+                      << "': " << numoral::cli::ProblemSentence(reading.problem) << "\n";
+            everyTextRead_ = false;
+        }
+        FlushIfLarge(out);
+    }
+    bool EveryTextRead() const { return everyTextRead_; }
+
+  private:
+    bool json_;
+    bool everyTextRead_ = true;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool codes = false;
+    bool read = false;
+    bool json = false;
     const numoral::NumeralRow* onlyRow = nullptr;
     bool optionsEnded = false;
     std::vector<std::string_view> texts;
@@ -117,6 +159,10 @@ int main(int argc, char** argv) {
                 return 0;
             } else if (arg == "--codes") {
                 codes = true;
+            } else if (arg == "--read") {
+                read = true;
+            } else if (arg == "--json") {
+                json = true;
             } else if (arg == "--row") {
                 if (i + 1 == argc) return UsageError("--row needs the name of a row");
                 onlyRow = numoral::FindRowByName(argv[++i]);
@@ -136,10 +182,19 @@ int main(int argc, char** argv) {
         }
     }
     if (codes && onlyRow != nullptr) return UsageError("--codes and --row exclude each other");
+    if (read && (codes || onlyRow != nullptr)) {
+        return UsageError(codes ? "--read and --codes exclude each other"
+                                : "--read and --row exclude each other");
+    }
+    if (json && !read) return UsageError("--json goes with --read");
     std::ios::sync_with_stdio(false);
     std::string out;
     bool everyTextRead = true;
-    if (onlyRow != nullptr) {
+    if (read) {
+        ReadPrinter printer(json);
+        PrintAll(out, texts, std::ref(printer));
+        everyTextRead = printer.EveryTextRead();
+    } else if (onlyRow != nullptr) {
         PrintAll(out, texts, [&](std::string& o, std::string_view text) {
             if (const auto reason = numoral::cli::AppendRowLine(o, *onlyRow, text)) {
                 std::cerr << "numoral-cli: " << onlyRow->caption << " for '" << text

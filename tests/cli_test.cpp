@@ -21,29 +21,33 @@ using nlohmann::json;
 struct CliRun {
     int exitCode;
     std::string out;
+    std::string err;  // standard error
 };
 
 // Runs the tool through the shell; `input`, when given, is piped to it.
 CliRun RunCli(const std::string& arguments, const std::string& input = {}) {
     std::string command = NUMORAL_CLI " " + arguments;
-    std::string inputFile;
+    // One file per test: CTest runs the tests in parallel.
+    const std::string files = testing::TempDir() + "numoral-cli-" +
+                              testing::UnitTest::GetInstance()->current_test_info()->name();
     if (!input.empty()) {
-        // One file per test: CTest runs the tests in parallel.
-        inputFile = testing::TempDir() + "numoral-cli-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+        const std::string inputFile = files + ".txt";
         std::ofstream(inputFile, std::ios::binary) << input;
         command += " < '" + inputFile + "'";
     } else {
         command += " < /dev/null";
     }
-    command += " 2>/dev/null";
+    const std::string errorFile = files + ".err";
+    command += " 2>'" + errorFile + "'";
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, {}};
+    if (pipe == nullptr) return {-1, {}, {}};
     std::string out;
     char buffer[1 << 16];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
     const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    std::ifstream errors(errorFile, std::ios::binary);
+    std::string err{std::istreambuf_iterator<char>(errors), {}};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err};
 }
 
 std::vector<json> Lines(const std::string& out) {
@@ -375,6 +379,113 @@ TEST(CliTable, CodesOfTypedCharacters) {
     EXPECT_EQ(typed["P6"].size(), 18u);
     for (const char* control : {"P15", "P67", "P39", "P36", "P31"})
         EXPECT_EQ(typed[control], json::array()) << control;  // Morse, Postcode, value rows
+}
+
+}  // namespace
+
+namespace {
+
+// Reading numerals back: one line per reading, the number and the system's caption.
+TEST(CliRead, OneLinePerReading) {
+    struct Case {
+        std::string text;
+        std::string lines;
+    };
+    const std::vector<Case> cases = {
+        {"\u0661\u0669\u0668\u0667", "1987\tArabisch\n"},
+        {"\u0E51\u0E59\u0E58\u0E57", "1987\tThai\n"},
+        {"\u06F1\u06F9\u06F8\u06F7", "1987\tFarsi\n"},
+        {"\u2801\u280A\u2813\u281B", "1987\tBraille\n"},
+        {"\u00B7---- ----\u00B7 ---\u00B7\u00B7 --\u00B7\u00B7\u00B7", "1987\tMorsecode\n"},
+        {"-\u00B7\u00B7\u00B7\u00B7 \u00B7\u00B7\u00B7\u00B7\u00B7", "65\tMorsecode\n"},
+        {"\U0001D2E5\U0001D2E9\U0001D2E7", "1987\tMaya\n"},
+        {"  \u0E50 ", "0\tThai\n"},                               // blanks at the ends
+        {"\u0669\u0669\u0669\u0669\u0669", "99999\tArabisch\n"},  // beyond the window's range
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli("--read -- '" + c.text + "'");
+        EXPECT_EQ(run.exitCode, 0) << c.text;
+        EXPECT_EQ(run.out, c.lines) << c.text;
+        EXPECT_EQ(run.err, "") << c.text;
+    }
+}
+
+// No reading: no line, the reason on standard error naming the character by code and
+// glyph and its place among the characters (not the bytes), counted from 1.
+TEST(CliRead, SaysWhyATextHasNoReading) {
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"AB", "no numeral system uses \"A\" (U+0041) at character 1"},
+        {"\u0E51\u0E59x", "no numeral system uses \"x\" (U+0078) at character 3"},
+        {"  x", "no numeral system uses \"x\" (U+0078) at character 3"},
+        {"\x07", "no numeral system uses U+0007 at character 1"},
+        {"\xff", "no numeral system uses \"\uFFFD\" (U+FFFD) at character 1"},
+        {"\u0E51\u0661",
+         "\"\u0661\" (U+0661) at character 2 belongs to another numeral system than the "
+         "characters before it"},
+        {"\u0661 \u0669",
+         "the signs of Arabisch, but no numeral of it: \" \" (U+0020) at character 2 does "
+         "not fit"},
+        {"\u0E51\u0E59\u0E58\u0E57\u0E51\u0E59\u0E58\u0E57\u0E51\u0E59\u0E58\u0E57\u0E51",
+         "a numeral of Thai larger than the reader counts (999999999999): \"\u0E51\" (U+0E51) "
+         "at character 13"},
+        {"", "empty text"},
+        {"   ", "empty text"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli("--read", c.text + "\n");
+        EXPECT_EQ(run.exitCode, 1) << c.text;
+        EXPECT_EQ(run.out, "") << c.text;
+        EXPECT_NE(run.err.find("': " + c.reason + "\n"), std::string::npos)
+            << c.text << ": " << run.err;
+
+        const auto lines = Lines(RunCli("--read --json", c.text + "\n").out);
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        EXPECT_EQ(lines[0]["readings"], json::array()) << c.text;
+        EXPECT_EQ(lines[0]["error"], c.reason) << c.text;
+    }
+}
+
+// Every text is read, one that fails among them; the status says that one failed.
+TEST(CliRead, ReadsEveryTextAndFailsForOne) {
+    const CliRun run = RunCli("--read -- \u0661 -1 \u0E52");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "1\tArabisch\n2\tThai\n");
+    EXPECT_EQ(run.err, "numoral-cli: '-1': no numeral system uses \"1\" (U+0031) at character 2\n");
+}
+
+TEST(CliRead, JsonLinePerTextFromStandardInput) {
+    const CliRun run = RunCli("--read --json", "\u0661\u0669\u0668\u0667\r\n\n\u2801\u280A\n");
+    EXPECT_EQ(run.exitCode, 1);
+    // The keys in this order, as documented.
+    EXPECT_EQ(TextLines(run.out)[0],
+              "{\"text\":\"\u0661\u0669\u0668\u0667\",\"readings\":[{\"value\":1987,\"system\":"
+              "\"Arabisch\"}]}");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0].contains("error"));
+    EXPECT_EQ(lines[1], json::parse(R"({"text": "", "readings": [], "error": "empty text"})"));
+    EXPECT_EQ(lines[2]["text"], "\u2801\u280A");
+    EXPECT_EQ(lines[2]["readings"], json::parse(R"([{"value": 19, "system": "Braille"}])"));
+
+    const CliRun plain = RunCli("--read", "\u0E51\r\n\u0E52\n");
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(plain.out, "1\tThai\n2\tThai\n");
+    EXPECT_EQ(RunCli("--read").out, "");  // no input, no output
+}
+
+TEST(CliRead, OtherModesAndJsonAloneAreUsageErrors) {
+    for (const std::string arguments :
+         {"--read --codes \u0661", "--codes --read \u0661", "--read --row l2 \u0661",
+          "--row Thai --read \u0661", "--json \u0661", "--codes --json 7"}) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << arguments;
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ int MorseDigit(std::u32string_view marks) {
     if (dots == 0) return 0;
     if (dots == 5) return 5;
     if (dotsFirst) return static_cast<int>(dots);
-    if (dashesFirst) return static_cast<int>(10 - dots) % 10;
+    if (dashesFirst) return static_cast<int>(10 - dots);  // ----· is 9, -···· is 6
     return -1;
 }
 

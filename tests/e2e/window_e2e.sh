@@ -3,6 +3,7 @@
 # and mouse clicks (xdotool), checked from screenshots and its exit status.
 set -euo pipefail
 program=$(realpath "$1")
+cli=$(realpath "$2")   # numoral-cli, built from the same core
 source "$(dirname "$0")/../../scripts/x_session.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -71,6 +72,39 @@ type_entry '$1F'
 rows=$(copied_rows)
 [ "$(head -n 1 <<<"$rows")" = "$(printf 'Zahl\t$1F')" ] || fail "typing \$1F left: $(head -n 1 <<<"$rows")"
 grep -qx "$(printf 'R\xc3\xb6misch\tXXXI')" <<<"$rows" || fail "\$1F does not show XXXI in the Roman row"
+
+# A numeral put on the clipboard by another program, read back with Ctrl+Shift+V: the
+# field shows its number, and the message label a note that stays after the repaints.
+paste_numeral() {
+    printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+shift+v
+}
+type_entry 5
+no_message=$(settle)
+paste_numeral "$(printf '\xe0\xb9\x91\xe0\xb9\x99\xe0\xb9\x98\xe0\xb9\x97')"   # Thai 1987
+read_thai=$(settle)
+same "$no_message" "$read_thai" "$message" && fail "no note in the message label after reading Thai 1987"
+same "$typed" "$read_thai" "$pages" || fail "the rows of the Thai 1987 are not those of a typed 1987"
+[ "$(copied_rows | head -n 1)" = "$(printf 'Zahl\t1987')" ] || fail "Ctrl+Shift+V did not read Thai 1987"
+
+# The Roman numeral, once the core reads Roman numerals at all: while no system uses
+# the letter M yet, the tool says so, and only the check above stands.
+roman=$("$cli" --read MCMLXXXVII 2>&1 || true)
+if grep -q 'no numeral system uses "M"' <<<"$roman"; then
+    echo "The core reads no Roman numeral yet: Ctrl+Shift+V checked with Thai 1987 alone"
+else
+    type_entry 5
+    paste_numeral MCMLXXXVII
+    settle >/dev/null
+    [ "$(copied_rows | head -n 1)" = "$(printf 'Zahl\t1987')" ] || fail "Ctrl+Shift+V did not read MCMLXXXVII as 1987"
+fi
+
+# A text that no system reads leaves the field as it is, and says why.
+type_entry 5
+paste_numeral "19A7"
+unread=$(settle)
+same "$no_message" "$unread" "$message" && fail "no reason in the message label after reading 19A7"
+[ "$(copied_rows | head -n 1)" = "$(printf 'Zahl\t5')" ] || fail "reading 19A7 changed the field"
 
 type_entry abc
 reset=$(settle)
