@@ -1,4 +1,6 @@
 // Numoral tests — reading alphabetic numerals in the spellings other software uses.
+#include <vector>
+
 #include "reading_cases.h"
 
 namespace numoral::test {
@@ -7,7 +9,82 @@ namespace {
 class AlphabeticSpellings : public testing::TestWithParam<Spelling> {};
 TEST_P(AlphabeticSpellings, Read) { ExpectReads(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Readers, AlphabeticSpellings, testing::Values(Spelling{"١", "P6", 1}));
+// Texts that stand for several numbers in one system: the readings of that system,
+// in order. Readings beyond the rows' range give way to one within it.
+struct AllReadings {
+    std::string_view text;
+    std::string_view control;
+    std::vector<int64_t> values;
+};
+void PrintTo(const AllReadings& r, std::ostream* os) {
+    *os << '"' << r.text << "\" in " << r.control;
+}
+
+class AmbiguousSpellings : public testing::TestWithParam<AllReadings> {};
+TEST_P(AmbiguousSpellings, ReadEveryWay) {
+    const AllReadings& wanted = GetParam();
+    const TextReading reading = ReadNumeral(wanted.text);
+    std::vector<int64_t> values;
+    for (const NumeralReading& r : reading.readings) {
+        if (r.row->control == wanted.control) values.push_back(r.value);
+    }
+    EXPECT_EQ(values, wanted.values) << Described(reading);
+}
+
+class AlphabeticRefusals : public testing::TestWithParam<Refusal> {};
+TEST_P(AlphabeticRefusals, Refused) { ExpectRefused(GetParam()); }
+
+constexpr ReadFailure kNotANumeral = ReadFailure::NotANumeral;
+
+// Armenian, Gothic, Ethiopic and Aryabhata's syllables.
+
+INSTANTIATE_TEST_SUITE_P(Letters, AlphabeticSpellings,
+                         testing::Values(
+                             // Armenian in small letters and mixed case.
+                             Spelling{"ռջձէ", "P40", 1987}, Spelling{"Ռջձէ", "P40", 1987},
+                             Spelling{"ա", "P40", 1}, Spelling{"ա", "P40", 10000, false},
+                             // ICU's Ethiopic leaves out the one before ፻ and ፼ and writes the
+                             // thousands as tens and units of hundreds.
+                             Spelling{"፻", "P36", 100}, Spelling{"፼", "P36", 10000},
+                             Spelling{"፼፻", "P36", 10100}, Spelling{"፲፱፻፹፯", "P36", 1987},
+                             Spelling{"፼፳፫፻፵፭", "P36", 12345}, Spelling{"፼፶፻", "P36", 15000},
+                             Spelling{"፪፼", "P36", 20000}, Spelling{"፯፼፺፱፻፺፱", "P36", 79999},
+                             // Ten-thousands multiply the whole group before them; ፼፼ is 10^8.
+                             Spelling{"፻፼", "P36", 1'000'000},
+                             Spelling{"፲፪፻፴፬፼፶፮፻፸፰", "P36", 12'345'678},
+                             Spelling{"፪፼፼፫፼", "P36", 200'030'000},
+                             // Aryabhata: long vowels as short ones, ṛ for 10^6, a conjunct under
+                             // one vowel (his ख्युघृ, 4,320,000).
+                             Spelling{"की", "P27", 100}, Spelling{"कू", "P27", 10000},
+                             Spelling{"कृ", "P27", 1'000'000}, Spelling{"ख्यु", "P27", 320'000},
+                             Spelling{"ख्युघृ", "P27", 4'320'000}));
+
+INSTANTIATE_TEST_SUITE_P(
+    LettersReused, AmbiguousSpellings,
+    testing::Values(AllReadings{"Ա", "P40", {1, 10000}}, AllReadings{"Թ", "P40", {9}},
+                    AllReadings{"ԵԱ", "P40", {50001}}, AllReadings{"𐌹𐌴", "P41", {15, 10005, 15000}},
+                    AllReadings{"𐌰", "P41", {1, 1000}}, AllReadings{"𐍁𐌸", "P41", {99}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, AlphabeticRefusals,
+    testing::Values(Refusal{"ԺԻ", kNotANumeral, 1, "two Armenian tens"},
+                    Refusal{"ԲԱԳ", kNotANumeral, 2, "three Armenian units"},
+                    Refusal{"Օ", ReadFailure::UnknownSign, 0, "an Armenian letter with no number"},
+                    Refusal{"𐌰𐌰𐌰", kNotANumeral, 2, "three Gothic units"},
+                    Refusal{"𐍂𐍂", kNotANumeral, 1, "two Gothic hundreds"},
+                    Refusal{"፭፭", kNotANumeral, 1, "two Ethiopic units"},
+                    Refusal{"፭፻፭፻", kNotANumeral, 3, "the hundreds twice"},
+                    Refusal{"፲፻፲፻", kNotANumeral, 3, "the thousands twice"},
+                    Refusal{"፻፻", kNotANumeral, 1, "a hundred after a hundred"},
+                    Refusal{"፭፼፭፼", kNotANumeral, 3, "the ten-thousands twice"},
+                    Refusal{"፭ ፭", kNotANumeral, 1, "a blank inside"},
+                    Refusal{"፼፼፼", ReadFailure::TooLarge, 2, "10^12"},
+                    Refusal{"ि", kNotANumeral, 0, "a vowel sign first"},
+                    Refusal{"किि", kNotANumeral, 2, "two vowel signs"},
+                    Refusal{"क्", kNotANumeral, 1, "a virama joining nothing"},
+                    Refusal{"कै", ReadFailure::TooLarge, 1, "ai: 10^12"},
+                    Refusal{"ऩ", ReadFailure::UnknownSign, 0,
+                            "nnna, no consonant of Aryabhata's"}));
 
 }  // namespace
 }  // namespace numoral::test
