@@ -86,5 +86,55 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"ऩ", ReadFailure::UnknownSign, 0,
                             "nnna, no consonant of Aryabhata's"}));
 
+// Hebrew.
+
+INSTANTIATE_TEST_SUITE_P(
+    Hebrew, AlphabeticSpellings,
+    testing::Values(
+        // ICU's %hebrew: a gershayim before each group's last letter, a geresh after a
+        // lone letter and after the thousands count.
+        Spelling{"ט״ו", "P62", 15}, Spelling{"ר״ע", "P62", 270}, Spelling{"ת״ק", "P62", 500},
+        Spelling{"תתק", "P62", 900}, Spelling{"א׳תתקפ״ז", "P62", 1987},
+        Spelling{"י״ב׳שמ״ה", "P62", 12345}, Spelling{"ט״ו׳ט״ו", "P62", 15015},
+        Spelling{"ע״ט׳תתקצ״ט", "P62", 79999}, Spelling{"א׳א׳", "P62", 1001},
+        // A lone count from 20 on keeps its own geresh before the thousands'.
+        Spelling{"כ׳׳ק׳", "P62", 20100},
+        // A final letter at the end of a group is its letter's tens.
+        Spelling{"תש״ף", "P62", 780}, Spelling{"תשף", "P62", 780},
+        // Round thousands in words.
+        Spelling{"אלף", "P62", 1000}, Spelling{"אלפיים", "P62", 2000},
+        Spelling{"ד׳ אלפים", "P62", 4000}, Spelling{"ט״ו אלפים", "P62", 15000},
+        // ICU's groups reordered so as not to spell a word.
+        Spelling{"רח״צ", "P62", 298}, Spelling{"ד״ש", "P62", 304}, Spelling{"שד״מ", "P62", 344},
+        Spelling{"תרח״צ", "P62", 698},
+        // An apostrophe and a quotation mark typed for geresh and gershayim.
+        Spelling{"א'תתקפ\"ז", "P62", 1987}, Spelling{"ט\"ו", "P62", 15},
+        // No marks at all.
+        Spelling{"תתקפז", "P62", 987}, Spelling{"טז", "P62", 16},
+        // One letter and a geresh: the row's thousands first, ICU's lone letter too.
+        Spelling{"ה׳", "P62", 5000}, Spelling{"ה׳", "P62", 5, false},
+        Spelling{"ה'", "P62", 5000, false}, Spelling{"ך", "P62", 20, false}));
+
+INSTANTIATE_TEST_SUITE_P(Hebrew, AmbiguousSpellings,
+                         testing::Values(AllReadings{"ה׳", "P62", {5000, 5}},
+                                         AllReadings{"ך", "P62", {500, 20}},
+                                         AllReadings{"א׳ך", "P62", {1500, 1020}},
+                                         AllReadings{"ק׳", "P62", {100}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Hebrew, AlphabeticRefusals,
+    testing::Values(Refusal{"בא", kNotANumeral, 1, "letters rising"},
+                    Refusal{"יה", kNotANumeral, 1, "15 as yod-he"},
+                    Refusal{"יו", kNotANumeral, 1, "16 as yod-vav"},
+                    Refusal{"קר", kNotANumeral, 1, "hundreds rising"},
+                    Refusal{"תתת", kNotANumeral, 2, "three tavs"},
+                    Refusal{"תתר", kNotANumeral, 2, "after two tavs only qof"},
+                    Refusal{"״א", kNotANumeral, 0, "a gershayim first"},
+                    Refusal{"ק״כה", kNotANumeral, 3, "a gershayim not before the last letter"},
+                    Refusal{"ט״ו״", kNotANumeral, 3, "two gershayim"},
+                    Refusal{"א׳׳׳", kNotANumeral, 3, "three gereshs"},
+                    Refusal{"טו׳ אלפים", kNotANumeral, 3, "the thousands both marked and said"},
+                    Refusal{"קa", ReadFailure::UnknownSign, 1, "a Latin letter"}));
+
 }  // namespace
 }  // namespace numoral::test
