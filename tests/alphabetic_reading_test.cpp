@@ -136,5 +136,44 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"טו׳ אלפים", kNotANumeral, 3, "the thousands both marked and said"},
                     Refusal{"קa", ReadFailure::UnknownSign, 1, "a Latin letter"}));
 
+// Ionic Greek.
+
+INSTANTIATE_TEST_SUITE_P(
+    Greek, AlphabeticSpellings,
+    testing::Values(
+        // ICU's %greek-lower and -upper: the count of myriads before μ, a blank, the
+        // rest, and an acute accent for the keraia.
+        Spelling{"αμ´", "P64", 10000}, Spelling{"βμ´", "P64", 20000},
+        Spelling{"αμ ͵βτμε´", "P64", 12345}, Spelling{"ζμ ͵θϡϟθ´", "P64", 79999},
+        Spelling{"ΑΜ ͵ΒΤΜΕ´", "P64", 12345}, Spelling{"͵ΑϠΠΖ´", "P64", 1987},
+        Spelling{"ιϝ´", "P64", 16},
+        // Every keraia: the numeral sign, its normalised prime, the tonos, an apostrophe.
+        Spelling{"ρ\u0374", "P64", 100}, Spelling{"ρ\u02B9", "P64", 100},
+        Spelling{"ρ΄", "P64", 100}, Spelling{"ρ'", "P64", 100},
+        // Six as digamma, stigma in either case, the digraph στ or final sigma.
+        Spelling{"Ϝ", "P64", 6}, Spelling{"Ϛ", "P64", 6}, Spelling{"ιστʹ", "P64", 16},
+        Spelling{"ΙΣΤ", "P64", 16}, Spelling{"ς", "P64", 6},
+        // Both koppas and both sampis.
+        Spelling{"Ϟ", "P64", 90}, Spelling{"ϙ", "P64", 90}, Spelling{"Ϙ", "P64", 90},
+        Spelling{"Ϡ", "P64", 900}, Spelling{"ͳ", "P64", 900}, Spelling{"Ͳ", "P64", 900},
+        // The myriad sign alone is the row's 10000, and still the letter for 40.
+        Spelling{"Μ", "P64", 10000}, Spelling{"Μ", "P64", 40, false}, Spelling{"μ", "P64", 40},
+        // A keraia after the myriads as well as at the end.
+        Spelling{"κΜʹ αʹ", "P64", 200001}));
+
+INSTANTIATE_TEST_SUITE_P(Greek, AmbiguousSpellings,
+                         testing::Values(AllReadings{"Μ", "P64", {10000, 40}},
+                                         AllReadings{"ρμ", "P64", {140}},
+                                         AllReadings{"ΙΒΜ", "P64", {120000}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Greek, AlphabeticRefusals,
+    testing::Values(Refusal{"αβ", kNotANumeral, 1, "two units"},
+                    Refusal{"ιρ", kNotANumeral, 1, "letters rising"},
+                    Refusal{"͵κ", kNotANumeral, 1, "the thousands sign before a tens letter"},
+                    Refusal{"α´β", kNotANumeral, 2, "a letter after the keraia"},
+                    Refusal{"α μ", kNotANumeral, 1, "a blank before the myriad sign"},
+                    Refusal{"קα", ReadFailure::MixedSystems, 1, "Hebrew and Greek letters"}));
+
 }  // namespace
 }  // namespace numoral::test
