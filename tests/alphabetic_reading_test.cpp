@@ -156,8 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Both koppas and both sampis.
         Spelling{"Ϟ", "P64", 90}, Spelling{"ϙ", "P64", 90}, Spelling{"Ϙ", "P64", 90},
         Spelling{"Ϡ", "P64", 900}, Spelling{"ͳ", "P64", 900}, Spelling{"Ͳ", "P64", 900},
-        // The myriad sign alone is the row's 10000, and still the letter for 40.
-        Spelling{"Μ", "P64", 10000}, Spelling{"Μ", "P64", 40, false}, Spelling{"μ", "P64", 40},
+        // The myriad sign alone is the row's 10000, and still the letter for 40; the
+        // Altgriechisch row writes 10000 as Μ too, and comes first in the window.
+        Spelling{"Μ", "P64", 10000, false}, Spelling{"Μ", "P64", 40, false},
+        Spelling{"μ", "P64", 40},
         // A keraia after the myriads as well as at the end.
         Spelling{"κΜʹ αʹ", "P64", 200001}));
 

@@ -50,12 +50,13 @@ TEST_P(IcuFormReadsBack, EveryValue) {
     EXPECT_EQ(misses, 0);
 }
 
-constexpr int32_t kArmenianLast = 9999;  // ICU writes Western digits above
+constexpr int32_t kArmenianLast = 9999;    // ICU writes Western digits above
+constexpr int32_t kRomanLowerLast = 4999;  // and here too
 
 INSTANTIATE_TEST_SUITE_P(
     Icu, IcuFormReadsBack,
     testing::Values(IcuForm{"%roman-upper", "l2", kMaxValue},
-                    IcuForm{"%roman-lower", "l2", kMaxValue},
+                    IcuForm{"%roman-lower", "l2", kRomanLowerLast},
                     IcuForm{"%hebrew", "P62", kMaxValue},
                     IcuForm{"%armenian-upper", "P40", kArmenianLast},
                     IcuForm{"%armenian-lower", "P40", kArmenianLast},

@@ -3,7 +3,6 @@
 # and mouse clicks (xdotool), checked from screenshots and its exit status.
 set -euo pipefail
 program=$(realpath "$1")
-cli=$(realpath "$2")   # numoral-cli, built from the same core
 source "$(dirname "$0")/../../scripts/x_session.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -87,17 +86,11 @@ same "$no_message" "$read_thai" "$message" && fail "no note in the message label
 same "$typed" "$read_thai" "$pages" || fail "the rows of the Thai 1987 are not those of a typed 1987"
 [ "$(copied_rows | head -n 1)" = "$(printf 'Zahl\t1987')" ] || fail "Ctrl+Shift+V did not read Thai 1987"
 
-# The Roman numeral, once the core reads Roman numerals at all: while no system uses
-# the letter M yet, the tool says so, and only the check above stands.
-roman=$("$cli" --read MCMLXXXVII 2>&1 || true)
-if grep -q 'no numeral system uses "M"' <<<"$roman"; then
-    echo "The core reads no Roman numeral yet: Ctrl+Shift+V checked with Thai 1987 alone"
-else
-    type_entry 5
-    paste_numeral MCMLXXXVII
-    settle >/dev/null
-    [ "$(copied_rows | head -n 1)" = "$(printf 'Zahl\t1987')" ] || fail "Ctrl+Shift+V did not read MCMLXXXVII as 1987"
-fi
+# The Roman numeral, as a reader would copy it from a page.
+type_entry 5
+paste_numeral MCMLXXXVII
+settle >/dev/null
+[ "$(copied_rows | head -n 1)" = "$(printf 'Zahl\t1987')" ] || fail "Ctrl+Shift+V did not read MCMLXXXVII as 1987"
 
 # A text that no system reads leaves the field as it is, and says why.
 type_entry 5
