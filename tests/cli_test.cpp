@@ -419,8 +419,8 @@ TEST(CliRead, SaysWhyATextHasNoReading) {
     };
     const std::vector<Case> cases = {
         {"AB", "no numeral system uses \"A\" (U+0041) at character 1"},
-        {"\u0E51\u0E59x", "no numeral system uses \"x\" (U+0078) at character 3"},
-        {"  x", "no numeral system uses \"x\" (U+0078) at character 3"},
+        {"\u0E51\u0E59z", "no numeral system uses \"z\" (U+007A) at character 3"},
+        {"  z", "no numeral system uses \"z\" (U+007A) at character 3"},
         {"\x07", "no numeral system uses U+0007 at character 1"},
         {"\xff", "no numeral system uses \"\uFFFD\" (U+FFFD) at character 1"},
         {"\u0E51\u0661",

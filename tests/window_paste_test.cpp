@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryFailure, WindowPasteFails,
     testing::Values(
         FailCase{"AB", "\u201EA\u201C an Stelle 1 geh\u00F6rt zu keinem Zahlsystem."},
-        FailCase{"\u0E51\u0E59x", "\u201Ex\u201C an Stelle 3 geh\u00F6rt zu keinem Zahlsystem."},
-        FailCase{"\n\u0E51x", "\u201Ex\u201C an Stelle 3 geh\u00F6rt zu keinem Zahlsystem."},
+        FailCase{"\u0E51\u0E59z", "\u201Ez\u201C an Stelle 3 geh\u00F6rt zu keinem Zahlsystem."},
+        FailCase{"\n\u0E51z", "\u201Ez\u201C an Stelle 3 geh\u00F6rt zu keinem Zahlsystem."},
         FailCase{"\x07", "\u201EU+0007\u201C an Stelle 1 geh\u00F6rt zu keinem Zahlsystem."},
         FailCase{"\u0E51\u0E52\u0661",
                  "\u201E\u0661\u201C an Stelle 3 geh\u00F6rt zu einem anderen Zahlsystem als "
@@ -172,7 +172,7 @@ TEST_F(WindowPaste, NoteStandsUntilTheFieldChanges) {
     EXPECT_EQ(Message(), "");
     Repaint("PB7");
     EXPECT_EQ(Message(), "");
-    Paste("x");
+    Paste("z");
     Set("80000");
     EXPECT_EQ(Message(), ShortRangeMessage());
 }
