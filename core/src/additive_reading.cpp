@@ -61,7 +61,10 @@ const RomanCharacter* FindRoman(char32_t c) {
     return it == std::end(kRomanCharacters) ? nullptr : &*it;
 }
 
-bool UsesRomanSign(char32_t c) { return FindRoman(c) != nullptr || IsApostrophe(c); }
+bool UsesRomanSign(char32_t c) {
+    if (c >= U'\u0080' && (c < U'\u2160' || c > U'\u2188')) return IsApostrophe(c);
+    return FindRoman(c) != nullptr || IsApostrophe(c);
+}
 
 // The places of a Roman numeral from the largest: each has its unit, its five (or 0
 // where no sign is), and its ten.
@@ -105,6 +108,7 @@ std::pair<int64_t, size_t> ReadRomanSigns(std::span<const Sign> signs) {
 
 SystemReading ReadRoman(std::u32string_view text) {
     std::vector<Sign> signs;
+    signs.reserve(text.size() + 3);  // Ⅷ is four letters; most characters are one
     std::optional<size_t> apostrophe;  // where the thousands count ends, in `signs`
     for (size_t at = 0; at < text.size(); ++at) {
         if (IsApostrophe(text[at])) {

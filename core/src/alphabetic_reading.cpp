@@ -224,6 +224,7 @@ constexpr int64_t AryabhataVowelFactor(char32_t c) {
     return 0;
 }
 constexpr bool IsAryabhataSign(char32_t c) {
+    if (c < U'\u0900' || c > U'\u097F') return false;  // Devanagari only
     return AryabhataConsonantValue(c) > 0 || AryabhataVowelFactor(c) > 0 || c == kVirama;
 }
 

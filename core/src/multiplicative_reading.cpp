@@ -171,9 +171,21 @@ SystemReading ReadTokens(std::span<const Token> tokens, size_t textSize, size_t 
     return SystemReading::Failed(stop);
 }
 
-constexpr const CountingSign* Find(std::span<const CountingSign> signs, char32_t c) {
-    const auto found = std::ranges::find(signs, c, &CountingSign::sign);
-    return found == signs.end() ? nullptr : &*found;
+// A table of signs in code order, for a binary search: every character of a pasted
+// text is looked up in it.
+template <const auto& Signs>
+constexpr auto kSignsInCodeOrder = [] {
+    std::array<CountingSign, std::size(Signs)> sorted{};
+    std::ranges::copy(Signs, sorted.begin());
+    std::ranges::sort(sorted, {}, &CountingSign::sign);
+    return sorted;
+}();
+
+template <const auto& Signs>
+constexpr const CountingSign* Find(char32_t c) {
+    const auto& sorted = kSignsInCodeOrder<Signs>;
+    const auto found = std::ranges::lower_bound(sorted, c, {}, &CountingSign::sign);
+    return found != sorted.end() && found->sign == c ? &*found : nullptr;
 }
 
 // A text of single-character signs; a blank inside it ends the numeral.
@@ -182,7 +194,7 @@ SystemReading ReadSigns(std::u32string_view text) {
     std::vector<Token> tokens;
     size_t stop = kNowhere;
     for (size_t i = 0; i < text.size() && stop == kNowhere; ++i) {
-        const CountingSign* sign = Find(Signs, text[i]);
+        const CountingSign* sign = Find<Signs>(text[i]);
         if (sign == nullptr) {
             stop = i;
         } else {
@@ -194,7 +206,9 @@ SystemReading ReadSigns(std::u32string_view text) {
 
 template <const auto& Signs>
 constexpr bool UsesSign(char32_t c) {
-    return Find(Signs, c) != nullptr;
+    // Every sign of these systems lies at or above 〇 (U+3007): the rest of Unicode is
+    // turned away before the table is searched.
+    return c >= U'\u3007' && Find<Signs>(c) != nullptr;
 }
 
 using enum Role;
@@ -266,6 +280,8 @@ constexpr ManchuWord kManchuWords[] = {
 constexpr CountingRules kManchuRules{false, false};
 
 constexpr bool IsManchuLetter(char32_t c) {
+    // The Mongolian block and its extension, before the words are searched.
+    if (c < U'\u1800' || c > U'\u18AF') return false;
     return std::ranges::any_of(kManchuWords, [c](const ManchuWord& w) {
         return w.word.find(c) != std::u32string_view::npos;
     });
