@@ -1,6 +1,8 @@
 // Numoral tests — a main window shown on the offscreen platform.
 #include "window_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -17,6 +19,18 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
     if (window_ && window_->isVisible()) window_->close();
     window_.reset();
+}
+
+void ActiveWindowTest::SetUp() {
+    WindowTest::SetUp();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QApplication::clipboard()->clear();
+}
+
+void ActiveWindowTest::TearDown() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    WindowTest::TearDown();
 }
 
 void WindowTest::Type(const QString& text) {

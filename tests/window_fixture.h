@@ -43,4 +43,12 @@ class WindowTest : public testing::Test {
     std::unique_ptr<Tnumoral> window_;
 };
 
+// The window active, as a user works with it, the clipboard empty; a menu a test left
+// open is closed after it.
+class ActiveWindowTest : public WindowTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 }  // namespace numoral::test

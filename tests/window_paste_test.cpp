@@ -17,19 +17,8 @@
 namespace numoral::test {
 namespace {
 
-class WindowPaste : public WindowTest {
+class WindowPaste : public ActiveWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        QApplication::clipboard()->clear();
-    }
-    void TearDown() override {
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        WindowTest::TearDown();
-    }
-
     // Ctrl+Shift+V with the focus in the entry field, with `text` on the clipboard.
     void Paste(const QString& text) {
         QApplication::clipboard()->setText(text);

@@ -23,19 +23,8 @@
 namespace numoral::test {
 namespace {
 
-class WindowUse : public WindowTest {
+class WindowUse : public ActiveWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        QApplication::clipboard()->clear();
-    }
-    void TearDown() override {
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        WindowTest::TearDown();
-    }
-
     RowPanel* RowOf(const QString& control) const {
         return qobject_cast<RowPanel*>(Find<QWidget>(control)->parentWidget());
     }
