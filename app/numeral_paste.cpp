@@ -11,12 +11,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QStringList>
 #include <string>
 
 #include "tnumoral.h"
 
 namespace numoral {
 namespace {
+
+// How many other readings the note names at most.
+constexpr qsizetype kOtherReadingsNamed = 3;
 
 bool IsLineBreak(QChar c) { return c == '\n' || c == '\r'; }
 
@@ -48,7 +52,20 @@ QKeySequence PasteNumeralKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt:
 
 QString ReadingNote(const TextReading& reading) {
     if (reading.Read()) {
-        return Tnumoral::tr("Gelesen als %1").arg(CaptionOf(reading.readings.front().row));
+        const NumeralReading& taken = reading.readings.front();
+        QString note = Tnumoral::tr("Gelesen als %1").arg(CaptionOf(taken.row));
+        // A text that stands for other numbers too (Gotisch 𐌰 is 1 and 1000) names
+        // them, so that the user can type the one meant.
+        QStringList others;
+        for (const NumeralReading& other : reading.readings) {
+            const QString text = Tnumoral::tr("%1 (%2)").arg(other.value).arg(CaptionOf(other.row));
+            if (other.value != taken.value && others.size() < kOtherReadingsNamed &&
+                !others.contains(text)) {
+                others << text;
+            }
+        }
+        if (!others.isEmpty()) note += Tnumoral::tr("; auch möglich: %1").arg(others.join(", "));
+        return note;
     }
     const ReadProblem& problem = reading.problem;
     const QString sign = SignText(problem.sign);
