@@ -106,9 +106,10 @@ EMPTY_PLACE = [(4.1, 3.5, 10.0, 12.0, 50.0),
 TEN = (0.4, 17.8, 12.2, 35.0)
 
 
-def draw(name):
+def draw(name, scale=1):
+    """The picture `name` (ASS0 .. ASS10), `scale` times its size, in 256 greys."""
     width, height = SIZES[name]
-    canvas = Canvas(width, height)
+    canvas = Canvas(width, height, scale)
     if name == "ASS0":
         for x, y, head, length, angle in EMPTY_PLACE:
             wedge(canvas, x, y, head, length, angle, depth=head * 0.75)

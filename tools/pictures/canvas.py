@@ -1,8 +1,10 @@
 """A drawing surface for the glyph pictures: shapes are drawn eight times larger and
 the result is reduced to the picture's size, so that edges come out smooth.
 
-Coordinates are in pixels of the final picture (floats allowed), x to the right and y
-downwards; ink is black on white.
+Coordinates are in pixels of the picture at its own size (floats allowed), x to the
+right and y downwards; ink is black on white. A canvas made with `scale` 2 or 3 draws
+the same shapes for a screen with two or three device pixels to a pixel: its result is
+that many times wider and taller, sharp at that size rather than enlarged.
 """
 import math
 
@@ -12,26 +14,32 @@ SCALE = 8
 
 
 class Canvas:
-    def __init__(self, width, height):
-        self.width, self.height = width, height
-        self.image = Image.new("L", (width * SCALE, height * SCALE), 255)
+    def __init__(self, width, height, scale=1):
+        self.width, self.height, self.scale = width, height, scale
+        self.factor = SCALE * scale  # drawing pixels to a pixel of the picture's own size
+        self.image = Image.new("L", (width * self.factor, height * self.factor), 255)
         self.draw = ImageDraw.Draw(self.image)
 
-    @staticmethod
-    def _scaled(points):
-        return [(x * SCALE, y * SCALE) for x, y in points]
+    def _scaled(self, points):
+        return [(x * self.factor, y * self.factor) for x, y in points]
 
     def polygon(self, points, ink=0):
         self.draw.polygon(self._scaled(points), fill=ink)
 
     def rectangle(self, left, top, right, bottom, ink=0):
         """Fills the pixels from (left, top) up to, not including, (right, bottom)."""
-        self.draw.rectangle((left * SCALE, top * SCALE, right * SCALE - 1, bottom * SCALE - 1),
-                            fill=ink)
+        f = self.factor
+        self.draw.rectangle((left * f, top * f, right * f - 1, bottom * f - 1), fill=ink)
+
+    def rounded_rectangle(self, left, top, right, bottom, radius, ink=0):
+        """A rectangle like `rectangle` whose corners are rounded with `radius`."""
+        f = self.factor
+        self.draw.rounded_rectangle((left * f, top * f, right * f - 1, bottom * f - 1),
+                                    radius=radius * f, fill=ink)
 
     def ellipse(self, left, top, right, bottom, ink=0):
-        self.draw.ellipse((left * SCALE, top * SCALE, right * SCALE - 1, bottom * SCALE - 1),
-                          fill=ink)
+        f = self.factor
+        self.draw.ellipse((left * f, top * f, right * f - 1, bottom * f - 1), fill=ink)
 
     def disc(self, x, y, diameter, ink=0):
         r = diameter / 2
@@ -74,8 +82,8 @@ class Canvas:
         self.stroke(path, [interpolate(widths, s / total) for s in lengths], ink)
 
     def result(self):
-        """The picture at its own size, in 256 greys."""
-        return self.image.resize((self.width, self.height), Image.BOX)
+        """The picture at its own size times the canvas's scale, in 256 greys."""
+        return self.image.resize((self.width * self.scale, self.height * self.scale), Image.BOX)
 
 
 def bezier(points, t):

@@ -342,8 +342,8 @@ WRITERS["H10000"] = ten_thousand
 SIZES = row_table.picture_sizes("h")  # the sizes the row lays the signs out with
 
 
-def draw(name):
-    """The picture `name` (H1 .. H9000, H10000) at its size, in 256 greys."""
-    canvas = Canvas(*SIZES[name])
+def draw(name, scale=1):
+    """The picture `name` (H1 .. H9000, H10000), `scale` times its size, in 256 greys."""
+    canvas = Canvas(*SIZES[name], scale)
     WRITERS[name](Pen(canvas))
     return canvas.result()

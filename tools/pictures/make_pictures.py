@@ -1,13 +1,18 @@
 #!/usr/bin/python3
-"""Writes the 72 glyph pictures of the Maya, Assyrian, Korean and Hieratic rows.
+"""Writes the 72 glyph pictures of the Maya, Assyrian, Korean and Hieratic rows, each
+at its own size and two and three times as large.
 
     /usr/bin/python3 tools/pictures/make_pictures.py [OUTPUT_DIR] [--sheet PNG]
 
 Each picture is drawn by the module of its row (maya.py, assyrian.py, korean.py,
 hieratic.py) in 256 greys at exactly its size in the program's table (tools/row_table.py),
 reduced to 16 greys and written as a single-frame GIF with one global colour table and
-no transparent colour, under resources/pictures/NAME.gif by default. The Korean syllables come from Debian's Noto
-Sans CJK (fonts-noto-cjk). Same inputs, same bytes.
+no transparent colour, under resources/pictures/NAME.gif by default. The same drawing
+is made again on a grid two and three times finer, for screens with two or three device
+pixels to a pixel, and written beside it as NAME@2x.gif and NAME@3x.gif: exactly twice
+(three times) as wide and as tall, drawn at that size, never an enlarged NAME.gif. The
+Korean syllables come from Debian's Noto Sans CJK (fonts-noto-cjk). Same inputs, same
+bytes.
 
 --sheet also writes a contact sheet of all pictures, four times enlarged, for review.
 """
@@ -26,6 +31,7 @@ import maya  # noqa: E402
 
 ROWS = (maya, assyrian, korean, hieratic)
 GREYS = 16
+SCALES = (1, 2, 3)  # device pixels to a pixel of the window's layout
 ROOT = Path(__file__).resolve().parents[2]
 
 
@@ -48,13 +54,21 @@ def gif_bytes(picture):
     return out.getvalue()
 
 
-def draw_all():
+def file_name(name, scale):
+    """NAME.gif at the picture's own size, NAME@2x.gif and NAME@3x.gif larger."""
+    return f"{name}.gif" if scale == 1 else f"{name}@{scale}x.gif"
+
+
+def draw_all(scale=1):
+    """NAME -> the picture, `scale` times its listed size."""
     pictures = {}
     for row in ROWS:
-        for name, size in row.SIZES.items():
-            picture = row.draw(name)
+        for name, (width, height) in row.SIZES.items():
+            picture = row.draw(name, scale)
+            size = (width * scale, height * scale)
             if picture.size != size or picture.mode != "L":
-                raise ValueError(f"{name}: drawn {picture.mode} {picture.size}, listed {size}")
+                raise ValueError(f"{name} at {scale}x: drawn {picture.mode} {picture.size}, "
+                                 f"wanted {size}")
             pictures[name] = picture
     return pictures
 
@@ -77,12 +91,13 @@ def main():
     parser.add_argument("output", nargs="?", default=ROOT / "resources" / "pictures", type=Path)
     parser.add_argument("--sheet", type=Path)
     args = parser.parse_args()
-    pictures = draw_all()
     args.output.mkdir(parents=True, exist_ok=True)
-    for name, picture in pictures.items():
-        (args.output / f"{name}.gif").write_bytes(gif_bytes(picture))
-    if args.sheet:
-        contact_sheet(pictures).save(args.sheet)
+    for scale in SCALES:
+        pictures = draw_all(scale)
+        for name, picture in pictures.items():
+            (args.output / file_name(name, scale)).write_bytes(gif_bytes(picture))
+        if args.sheet and scale == 1:
+            contact_sheet(pictures).save(args.sheet)
 
 
 if __name__ == "__main__":

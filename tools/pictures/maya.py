@@ -3,8 +3,10 @@ of a number follow one another from left to right, and the shell sign for zero.
 
 Dots are 5 px across with 1 px between dots; bars stand upright, 4 px wide and 23 px
 tall, with 2 px between bars; the dots of 6 to 9 form a column left of the bar,
-2 px from it, centred on the bar's height. Dots and bars are set pixel by pixel, so
-that each is exactly its size.
+2 px from it, centred on the bar's height. At their own size dots and bars are set
+pixel by pixel, so that each is exactly its size; drawn two or three times larger, for
+screens with that many device pixels to a pixel, they lie on the finer grid of those
+pixels, with corners rounded as far as that grid allows.
 """
 from PIL import Image
 
@@ -19,6 +21,8 @@ DOT = 5
 DOT_PITCH = 6  # a dot and the pixel between dots
 BAR_WIDTH, BAR_HEIGHT = 4, 23
 BAR_PITCH = 6  # a bar and the two pixels between bars
+DOT_ROUNDING = 1.6  # corner radii of dots and bars drawn larger, in pixels of their own size
+BAR_ROUNDING = 0.7
 
 
 def put_dot(picture, left, top):
@@ -35,23 +39,32 @@ def put_bar(picture, left):
             picture.putpixel((left + x, y), EDGE if corner else INK)
 
 
-def dots_and_bars(dots, bars):
-    """`dots` dots in a column, left of `bars` upright bars."""
+def dots_and_bars(dots, bars, scale=1):
+    """`dots` dots in a column, left of `bars` upright bars, `scale` times as large."""
     dot_column = DOT + 2 if dots and bars else DOT if dots else 0
     width = dot_column + (bars * BAR_PITCH - 2 if bars else 0)
     height = BAR_HEIGHT if bars else dots * DOT_PITCH - 1
-    picture = Image.new("L", (width, height), 255)
     top = (height - (dots * DOT_PITCH - 1)) // 2
-    for i in range(dots):
-        put_dot(picture, 0, top + i * DOT_PITCH)
-    for i in range(bars):
-        put_bar(picture, dot_column + i * BAR_PITCH)
-    return picture
+    dot_tops = [top + i * DOT_PITCH for i in range(dots)]
+    bar_lefts = [dot_column + i * BAR_PITCH for i in range(bars)]
+    if scale == 1:
+        picture = Image.new("L", (width, height), 255)
+        for dot_top in dot_tops:
+            put_dot(picture, 0, dot_top)
+        for left in bar_lefts:
+            put_bar(picture, left)
+        return picture
+    canvas = Canvas(width, height, scale)
+    for dot_top in dot_tops:
+        canvas.rounded_rectangle(0, dot_top, DOT, dot_top + DOT, DOT_ROUNDING, INK)
+    for left in bar_lefts:
+        canvas.rounded_rectangle(left, 0, left + BAR_WIDTH, BAR_HEIGHT, BAR_ROUNDING, INK)
+    return canvas.result()
 
 
-def shell():
+def shell(scale=1):
     """The shell sign: a flat oval shell with the lines of its opening."""
-    canvas = Canvas(*SIZES["MA0"])
+    canvas = Canvas(*SIZES["MA0"], scale)
     canvas.ellipse(0.5, 0.5, 17.5, 11.5, INK)
     canvas.ellipse(2.0, 2.0, 16.0, 10.0, 255)
     canvas.curve([(3.5, 6.5), (9.0, 2.5), (14.5, 6.5)], [1.4, 1.8, 1.4], ink=INK)
@@ -59,8 +72,9 @@ def shell():
     return canvas.result()
 
 
-def draw(name):
+def draw(name, scale=1):
+    """The picture `name` (MA0 .. MA10), `scale` times its size, in 256 greys."""
     value = int(name[2:])
     if value == 0:
-        return shell()
-    return dots_and_bars(value % 5, value // 5)
+        return shell(scale)
+    return dots_and_bars(value % 5, value // 5, scale)
