@@ -166,6 +166,24 @@ class Pictures(unittest.TestCase):
                 self.assertGreater(min(hidden), DARK)
                 self.assertEqual(len(wedges(picture, VISIBLE_ROWS)), sum(ROWS[name]))
 
+    def test_drawn_larger_the_wedges_keep_their_rows_and_reach_the_edges(self):
+        for scale in (2, 3):
+            for name, rows in ROWS.items():
+                with self.subTest(name=name, scale=scale):
+                    picture = quantised(assyrian.draw(name, scale))
+                    width, height = SIZES[name]
+                    self.assertEqual(picture.size, (width * scale, height * scale))
+                    groups = wedges(picture)
+                    self.assertEqual(row_counts(groups, tolerance=3 * scale), rows)
+                    xs = [x for group in groups for x, _ in group]
+                    ys = [y for group in groups for _, y in group]
+                    # Within EDGE_REACH pixels of the picture's own size of every edge.
+                    reach = (EDGE_REACH + 1) * scale - 1
+                    self.assertLessEqual(min(xs), reach)
+                    self.assertLessEqual(min(ys), reach)
+                    self.assertGreaterEqual(max(xs), picture.width - 1 - reach)
+                    self.assertGreaterEqual(max(ys), picture.height - 1 - reach)
+
     def test_all_signs_differ(self):
         drawn = {}
         for name, picture in self.pictures.items():

@@ -67,6 +67,23 @@ class Ink(unittest.TestCase):
                 self.assertLessEqual(max(gaps.values()), EDGE, gaps)
 
 
+class LargerScales(unittest.TestCase):
+    def test_drawn_larger_every_sign_keeps_its_ink_and_reaches_its_edges(self):
+        for scale in (2, 3):
+            for name, (width, height) in EXPECTED.items():
+                with self.subTest(name=name, scale=scale):
+                    picture = hieratic.draw(name, scale)
+                    self.assertEqual(picture.size, (width * scale, height * scale))
+                    darkest, lightest = picture.getextrema()
+                    self.assertLessEqual(darkest, 40)
+                    self.assertEqual(lightest, 255)
+                    inked = sum(picture.histogram()[:INK]) / (picture.width * picture.height)
+                    self.assertTrue(0.05 < inked < 2 / 3, f"{inked:.0%} of the box is ink")
+                    left, top, right, bottom = ink_box(picture)
+                    gaps = (left, top, picture.width - right, picture.height - bottom)
+                    self.assertLessEqual(max(gaps), (EDGE + 1) * scale - 1, gaps)
+
+
 class Drawing(unittest.TestCase):
     def test_drawing_again_gives_the_same_pixels(self):
         for name in ("H1", "H90", "H700", "H9000", "H10000"):
