@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -18,6 +19,14 @@ namespace {
 // The resource folder of the pictures; the entries are named MA0, ASS10, KOREA12, ...
 constexpr char kPictureFolder[] = ":/numoral/pictures";
 
+// A ratio this close above a whole number counts as that number.
+constexpr qreal kRatioTolerance = 1e-6;
+
+// The suffix a picture at `scale` is filed under: none at its own size, "@2x", "@3x".
+QString ScaleSuffix(int scale) {
+    return scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+}
+
 // A failing picture fails on every drawing of its row; one report says it.
 void ReportOnce(const QString& name, const char* what) {
     static QSet<QString> reported;
@@ -29,46 +38,72 @@ void ReportOnce(const QString& name, const char* what) {
 
 }  // namespace
 
-QByteArray GlyphPictureData(const QString& name) { return ReadNamedResource(kPictureFolder, name); }
+int PictureScaleFor(qreal ratio) {
+    if (!(ratio > 1 + kRatioTolerance)) return 1;
+    return std::min(static_cast<int>(std::ceil(ratio - kRatioTolerance)), kLargestPictureScale);
+}
 
-bool LoadGlyphPicture(QLabel& holder, const QString& name) {
-    const QByteArray data = GlyphPictureData(name);
+QByteArray GlyphPictureData(const QString& name, int scale) {
+    return ReadNamedResource(kPictureFolder, name, ScaleSuffix(scale));
+}
+
+bool LoadGlyphPicture(QLabel& holder, const QString& name, int scale) {
+    const QByteArray data = GlyphPictureData(name, scale);
     if (data.isEmpty()) {
-        ReportOnce(name, "is missing");
+        ReportOnce(name + ScaleSuffix(scale), "is missing");
         return false;
     }
     const std::optional<DecodedPicture> decoded = DecodeGif(std::span(
         reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())));
     if (!decoded || decoded->pixels.empty()) {
-        ReportOnce(name, "cannot be decoded");
+        ReportOnce(name + ScaleSuffix(scale), "cannot be decoded");
         return false;
     }
     // The decoded colours are laid out as the lines of an opaque 32-bit image; the
     // holder gets its own copy of them.
-    const QImage picture =
+    QImage picture =
         QImage(reinterpret_cast<const uchar*>(decoded->pixels.data()), decoded->width,
                decoded->height, decoded->width * 4, QImage::Format_RGB32)
             .copy();
+    picture.setDevicePixelRatio(scale);
     holder.setPixmap(QPixmap::fromImage(picture));
-    holder.resize(picture.size());
+    holder.resize(picture.size() / scale);
     return true;
 }
 
-GlyphStrip::GlyphStrip(QSize size) : image(size, QImage::Format_RGB32) { image.fill(Qt::white); }
+GlyphStrip::GlyphStrip(QSize size, int scale)
+    : image(size * scale, QImage::Format_RGB32), scale(scale) {
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+}
 
 void AppendGlyph(GlyphStrip& strip, const QLabel& holder, int y) {
     // Unscaled and opaque, the picture's lines are copied as they are, cut to the strip;
     // a painter, made afresh for each of some thirty pictures a change draws, would
     // cost more than the copying.
+    // On a strip of a larger scale the same is done in its device pixels.
     const QImage picture = holder.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect target = QRect(QPoint(strip.cursor, y), picture.size()) & strip.image.rect();
+    const QPoint at(strip.cursor * strip.scale, y * strip.scale);
+    const QRect target = QRect(at, picture.size()) & strip.image.rect();
     for (int line = target.top(); line <= target.bottom(); ++line) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(line - y)) +
-                           (target.left() - strip.cursor);
+        const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(line - at.y())) +
+                           (target.left() - at.x());
         QRgb* to = reinterpret_cast<QRgb*>(strip.image.scanLine(line)) + target.left();
         std::copy_n(from, target.width(), to);
     }
     strip.cursor += holder.width();
+}
+
+QImage StripImageAt(const GlyphStrip& strip, qreal ratio) {
+    if (!(ratio > 1 + kRatioTolerance) || std::abs(ratio - strip.scale) <= kRatioTolerance ||
+        ratio > strip.scale) {
+        return strip.image;
+    }
+    const QSize logical = strip.image.size() / strip.scale;
+    QImage reduced = strip.image.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+    reduced.setDevicePixelRatio(ratio);
+    return reduced;
 }
 
 }  // namespace numoral

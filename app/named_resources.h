@@ -8,6 +8,8 @@ namespace numoral {
 
 // The bytes of the resource `name` in the resource folder `folder` (such as
 // ":/numoral/fonts"), whatever the letter case of either name; empty when there is none.
-QByteArray ReadNamedResource(const QString& folder, const QString& name);
+// A `suffix` (such as "@2x") follows the name as it is filed, in its own letter case.
+QByteArray ReadNamedResource(const QString& folder, const QString& name,
+                             const QString& suffix = {});
 
 }  // namespace numoral

@@ -124,14 +124,18 @@ void Tnumoral::PaintPictureRow(const RowControl& control) {
 // Lays the row's pictures on a fresh strip, each loaded into the holder zI2 and drawn
 // where the layout places it (the row's gaps lie between), and copies the strip onto
 // the box. A picture that fails to load ends the drawing: the box keeps what it showed.
+// The strip has the box's device pixel ratio, made from the pictures of that scale.
 void Tnumoral::ShowStrip(const RowControl& control, const GlyphStripLayout& layout) {
-    GlyphStrip strip(control.box->size());
+    const qreal ratio = control.box->devicePixelRatioF();
+    GlyphStrip strip(control.box->size(), PictureScaleFor(ratio));
     for (const PlacedPicture& placed : layout.pictures) {
-        if (!LoadGlyphPicture(*controls_.zI2, QString::fromLatin1(placed.Name()))) return;
+        if (!LoadGlyphPicture(*controls_.zI2, QString::fromLatin1(placed.Name()), strip.scale)) {
+            return;
+        }
         strip.cursor = placed.x;
         AppendGlyph(strip, *controls_.zI2, placed.y);
     }
-    control.box->drawStrip(strip.image,
+    control.box->drawStrip(StripImageAt(strip, ratio),
                            QPoint(control.row->stripOffset.x, control.row->stripOffset.y));
 }
 
