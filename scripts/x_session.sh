@@ -90,9 +90,10 @@ settle() {
     echo "$current"
 }
 
-# A click at a point of the client area.
+# A click at a point of the client area, given in pixels of the window at a scale of
+# 1; point_scale (whole, 1 unless set) is the number of device pixels to such a pixel.
 click_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    xdotool mousemove --window "$window" $(($1 * ${point_scale:-1})) $(($2 * ${point_scale:-1})) click 1
 }
 
 # Replaces the entry field's text by typing, as a user would.

@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
 # Takes screenshots of both pages of the window showing one number, in a private X
-# server: tools/screenshots.sh NUMBER OUTPUT-PREFIX writes PREFIX-1.png and PREFIX-2.png,
-# and PREFIX-menu.png: page 1 with the Roman row's menu open.
+# server: tools/screenshots.sh NUMBER OUTPUT-PREFIX [SCALE] writes PREFIX-1.png and
+# PREFIX-2.png, and PREFIX-menu.png: page 1 with the Roman row's menu open. With a whole
+# SCALE of 2 or more the window is shown that many device pixels to a pixel (Qt's
+# QT_SCALE_FACTOR, on a larger screen) and the files are named PREFIX-1@2x.png, ...
 set -euo pipefail
 number=$1
 prefix=$(realpath -m "$2")
+scale=${3:-1}
 cd "$(dirname "$0")/.."
 source scripts/x_session.sh
 
+suffix=
+if [ "$scale" != 1 ]; then
+    export QT_SCALE_FACTOR=$scale
+    point_scale=$scale   # click_at takes points of the window at a scale of 1
+    screen_width=$((1200 * scale)) screen_height=$((750 * scale))
+    suffix=@${scale}x
+fi
+
 start_program build/app/numoral
 type_entry "$number"
-convert "$(settle)" "$prefix-1.png"
+convert "$(settle)" "$prefix-1$suffix.png"
 
 # The menu is a window of its own: the shot is of the screen, cut to the main window.
-xdotool mousemove --window "$window" 700 387 click 3   # the Roman row's value
+xdotool mousemove --window "$window" $((700 * scale)) $((387 * scale)) click 3   # the Roman row's value
 sleep 0.5
-import -window root -crop "${window_width}x${window_height}+$window_x+$window_y" +repage "$prefix-menu.png"
+import -window root -crop "${window_width}x${window_height}+$window_x+$window_y" +repage "$prefix-menu$suffix.png"
 xdotool key Escape   # closes the menu only
 sleep 0.3
 
 click_at 120 12   # the tab "Numoral 2"
-convert "$(settle)" "$prefix-2.png"
+convert "$(settle)" "$prefix-2$suffix.png"
