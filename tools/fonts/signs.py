@@ -125,7 +125,7 @@ class Drawing:
     shape: object  # strokes.Shape, in design units: baseline 0, digit height 1000
     advance: float
     published: bool
-    text = ""
+    text: str = ""  # the Unicode character of a sign that has one
     DESIGN_HEIGHT = 1000
 
     @property
@@ -147,18 +147,22 @@ class Filler:
     text: str
     origin = "filler"
 
+    # A typed blank, and a no-break space where no numeral claims its code, show as
+    # the open box of a visible space: never as light, which reads as no sign at all.
+    SPACES = (" ", "\u00a0")
+
     def sources(self):
-        return set() if self.text == " " else {"NotoSans-Regular.ttf"}
+        return set() if self.text in self.SPACES else {"NotoSans-Regular.ttf"}
 
     def outline(self):
-        if self.text == " ":
+        if self.text in self.SPACES:
             return self.open_box()
         return char_outline(NOTO_DIR / "NotoSans-Regular.ttf", ord(self.text))
 
     @staticmethod
     def open_box():
-        """A typed blank shows as the open box of a visible space: a trough below the
-        baseline of Noto Sans's letters, as wide as a digit."""
+        """The open box of a visible space: a trough below the baseline of Noto Sans's
+        letters, as wide as a digit."""
         left, right, bottom, top, stroke = 60, 512, -150, 120, 60
         trough = polygon((left, top), (left + stroke, top), (left + stroke, bottom + stroke),
                          (right - stroke, bottom + stroke), (right - stroke, top), (right, top),

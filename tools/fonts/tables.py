@@ -14,8 +14,8 @@ from dataclasses import dataclass
 from fontTools.misc.transform import Transform
 
 from designs import (ath_seikai, bars, dancing_men, diamond, dni, ecclemony, fingers, four_line,
-                     futurama, gorwelion, klingon, maya_heads, narn, oxidilogi, pekrif, quadnary,
-                     semaphore, spacekees, stargate, tenctonese, zentlardy)
+                     futurama, gorwelion, klingon, maya_heads, morse, narn, oxidilogi, pekrif,
+                     quadnary, semaphore, spacekees, stargate, tenctonese, zentlardy)
 from signs import Composite, ManchuWord, MarkBelow, Sign, signs
 
 
@@ -168,7 +168,13 @@ GLYFOD = [
     Run("Klingon digits", ("P30",), codes(243, klingon.digits())),
 ]
 
-FONTS = {"Glyfo": GLYFO, "Glyfob": GLYFOB, "Glyfoc": GLYFOC, "Glyfod": GLYFOD}
+# The Morse signs have a font of their own: their codes (the dot at 183, the dash at 45)
+# are taken by other rows' signs in all four fonts above.
+GLYFOE = [
+    Run("Morse dot and dash", ("P15",), morse.signs(), height=5),
+]
+
+FONTS = {"Glyfo": GLYFO, "Glyfob": GLYFOB, "Glyfoc": GLYFOC, "Glyfod": GLYFOD, "Glyfoe": GLYFOE}
 # Glyfoc alone also maps these ten characters, which Windows-1252 puts at 131..140.
 GLYFOC_EXTRA = {0x83: 0x0192, 0x84: 0x201E, 0x85: 0x2026, 0x86: 0x2020, 0x87: 0x2021,
                 0x88: 0x02C6, 0x89: 0x2030, 0x8A: 0x0160, 0x8B: 0x2039, 0x8C: 0x0152}

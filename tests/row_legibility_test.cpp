@@ -1,0 +1,82 @@
+// Numoral tests — rows that must read at their real size: measured on the panels as the
+// window draws them, in the program's own fonts.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ink.h"
+#include "window_fixture.h"
+
+namespace numoral::test {
+namespace {
+
+class RowLegibility : public WindowTest {
+  protected:
+    QImage Shown(const char* control, const char* number) {
+        Set(number);
+        return Panel(control)->grab().toImage();
+    }
+};
+
+// --- Morsecode --------------------------------------------------------------------
+
+struct MorseCase {
+    const char* number;
+    std::string code;  // the digits' codes, '.' and '-', a blank between digits
+};
+
+void PrintTo(const MorseCase& c, std::ostream* os) { *os << c.number; }
+
+class MorseRow : public RowLegibility, public testing::WithParamInterface<MorseCase> {};
+
+// Every dot and dash is a mark of its own, with light between it and the next; the
+// light between two digits is wider than any inside a digit; a dash is clearly longer
+// than a dot. Read back from the row's pixels alone, the marks give the code again.
+TEST_P(MorseRow, EveryDotAndDashStandsApartAndTheDigitsReadApart) {
+    const std::string& code = GetParam().code;
+    const Runs marks = InkColumns(Shown("P15", GetParam().number));
+    ASSERT_EQ(marks.size(), static_cast<size_t>(std::ranges::count_if(
+                                code, [](char sign) { return sign != ' '; })));
+
+    std::vector<int> dots, dashes, innerGaps, digitGaps;
+    size_t mark = 0;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == ' ') continue;
+        const int width = marks[mark].second - marks[mark].first;
+        (code[i] == '.' ? dots : dashes).push_back(width);
+        if (mark > 0) {
+            const int gap = marks[mark].first - marks[mark - 1].second;
+            (code[i - 1] == ' ' ? digitGaps : innerGaps).push_back(gap);
+        }
+        ++mark;
+    }
+    for (const int dot : dots) EXPECT_GE(dot, 3) << "a dot is no speck";
+    if (!dots.empty() && !dashes.empty()) {
+        EXPECT_GE(std::ranges::min(dashes), 2 * std::ranges::max(dots));
+    }
+    for (const int gap : innerGaps) EXPECT_GE(gap, 2);
+    if (!innerGaps.empty() && !digitGaps.empty()) {
+        EXPECT_GE(std::ranges::min(digitGaps), std::ranges::max(innerGaps) + 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MorseRow,
+    testing::Values(MorseCase{"1987", ".---- ----. ---.. --..."},
+                    MorseCase{"5", "....."},
+                    MorseCase{"0", "-----"},
+                    MorseCase{"79999", "--... ----. ----. ----. ----."}),
+    [](const testing::TestParamInfo<MorseCase>& info) {
+        return std::string("n") + info.param.number;
+    });
+
+TEST_F(RowLegibility, MorseRowIsDrawnInTheProgramsOwnFont) {
+    EXPECT_EQ(Panel("P15")->font().family(), "Glyfoe");
+    EXPECT_TRUE(Panel("P15")->hasRawFont());
+}
+
+}  // namespace
+}  // namespace numoral::test
