@@ -78,5 +78,23 @@ TEST_F(RowLegibility, MorseRowIsDrawnInTheProgramsOwnFont) {
     EXPECT_TRUE(Panel("P15")->hasRawFont());
 }
 
+// --- Quadnary ---------------------------------------------------------------------
+
+// The zero is a cell with no quarter filled, yet not a bare box, which is how a
+// missing glyph looks: it has ink well inside its frame.
+TEST_F(RowLegibility, QuadnaryZeroHasInkInsideItsCell) {
+    const QImage row = Shown("P45", "0");
+    const Runs columns = InkColumns(row);
+    const Runs rows = InkRows(row);
+    ASSERT_EQ(columns.size(), 1u);
+    ASSERT_EQ(rows.size(), 1u);
+    const int width = columns[0].second - columns[0].first;
+    const int height = rows[0].second - rows[0].first;
+    const QImage inside =
+        row.copy(columns[0].first + width / 4, rows[0].first + height / 4, width / 2, height / 2);
+    EXPECT_FALSE(InkColumns(inside).empty());
+    EXPECT_FALSE(InkRows(inside).empty());
+}
+
 }  // namespace
 }  // namespace numoral::test
