@@ -96,5 +96,55 @@ TEST_F(RowLegibility, QuadnaryZeroHasInkInsideItsCell) {
     EXPECT_FALSE(InkRows(inside).empty());
 }
 
+// --- Egyptian ---------------------------------------------------------------------
+
+// The widths of the horizontal stretches of ink along every pixel line through the
+// middle half of the ink, where a line crosses the strokes rather than their ends.
+std::vector<int> StrokeWidthsAcross(const QImage& image) {
+    const Runs rows = InkRows(image);
+    std::vector<int> widths;
+    if (rows.empty()) return widths;
+    const int top = rows.front().first, bottom = rows.back().second;
+    const int quarter = (bottom - top) / 4;
+    for (int y = top + quarter; y < bottom - quarter; ++y) {
+        for (const auto& [first, last] : InkColumns(image, y, y + 1)) widths.push_back(last - first);
+    }
+    return widths;
+}
+
+struct StrokeCase {
+    const char* what;
+    const char* number;  // a number written with that sign alone
+};
+
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.what; }
+
+class EgyptianStrokes : public RowLegibility, public testing::WithParamInterface<StrokeCase> {};
+
+// Every stroke of the signs is at least two pixels wide at the row's size, so that no
+// sign fades to a grey hairline.
+TEST_P(EgyptianStrokes, AreAtLeastTwoPixelsWide) {
+    const std::vector<int> widths = StrokeWidthsAcross(Shown("P28", GetParam().number));
+    ASSERT_FALSE(widths.empty());
+    EXPECT_GE(std::ranges::min(widths), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EgyptianStrokes,
+                         testing::Values(StrokeCase{"strokes", "7"}, StrokeCase{"hobbles", "80"},
+                                         StrokeCase{"coils", "900"},
+                                         StrokeCase{"lotus plants", "3000"},
+                                         StrokeCase{"fingers", "20000"}),
+                         [](const testing::TestParamInfo<StrokeCase>& info) {
+                             return std::string("n") + info.param.number;
+                         });
+
+// The signs keep their height in the row: the lotus and the finger span the row but
+// for a pixel or two at top and bottom.
+TEST_F(RowLegibility, EgyptianSignsSpanTheRow) {
+    const Runs rows = InkRows(Shown("P28", "21000"));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(rows.back().second - rows.front().first, 33);
+}
+
 }  // namespace
 }  // namespace numoral::test

@@ -13,7 +13,8 @@ from dataclasses import dataclass
 from fontTools.misc.transform import Transform
 
 from outlines import (CJK_JP, CJK_TC, NOTO_CJK, NOTO_DIR, Outline, char_outline, drawn,
-                      open_font, polygon, shaped_outline)
+                      flattened, open_font, polygon, shaped_outline)
+from strokes import Shape, widened
 
 
 @dataclass(frozen=True)
@@ -82,6 +83,32 @@ class Composite:
         for sign, transform in self.pieces:
             result += sign.outline().transformed(transform)
         return result
+
+
+@dataclass(frozen=True)
+class Widened:
+    """A Noto sign whose strokes are made wider: its outline grown by `by` source units
+    on every side, with round joins, so that a hairline sign keeps pace with its
+    neighbours at a row's small size. Counters keep their shape, only narrower."""
+    sign: Sign
+    by: float
+
+    @property
+    def text(self):
+        return self.sign.text
+
+    @property
+    def origin(self):
+        return "Noto, widened"
+
+    def sources(self):
+        return self.sign.sources()
+
+    def outline(self):
+        outline = self.sign.outline()
+        grown = Shape()
+        grown.ink.append(("united", widened(flattened(outline), self.by)))
+        return drawn(grown.moved(self.by, 0).contours(), advance=outline.advance + 2 * self.by)
 
 
 @dataclass(frozen=True)

@@ -16,7 +16,7 @@ from fontTools.misc.transform import Transform
 from designs import (ath_seikai, bars, dancing_men, diamond, dni, ecclemony, fingers, four_line,
                      futurama, gorwelion, klingon, maya_heads, morse, narn, oxidilogi, pekrif,
                      quadnary, semaphore, spacekees, stargate, tenctonese, zentlardy)
-from signs import Composite, ManchuWord, MarkBelow, Sign, signs
+from signs import Composite, ManchuWord, MarkBelow, Sign, Widened, signs
 
 
 @dataclass(frozen=True)
@@ -101,9 +101,12 @@ GLYFOB = [
          199: Sign("\U00010A71", OLD_SOUTH_ARABIAN), 200: OSA_TEN_THOUSAND,
          201: Sign("\U00010A6D", OLD_SOUTH_ARABIAN), 202: Sign("\U00010A7E", OLD_SOUTH_ARABIAN)}),
     Run("Khmer digits", ("P73",), codes(203, signs("NotoSansKhmer-Regular.ttf", chars(0x17E0, 10)))),
+    # Noto draws the hieroglyphs in hairlines, under a pixel at the row's size: widened
+    # to strokes of over two pixels there.
     Run("Egyptian hieroglyph numerals", ("P28",),
-        codes(213, signs("NotoSansEgyptianHieroglyphs-Regular.ttf",
-                         "\U000133FA\U00013386\U00013362\U000131BC\U000130AD")), height=34),
+        codes(213, [Widened(sign, by=40) for sign in signs(
+            "NotoSansEgyptianHieroglyphs-Regular.ttf",
+            "\U000133FA\U00013386\U00013362\U000131BC\U000130AD")]), height=34),
     Run("Ethiopic numbers", ("P36",), codes(223, signs("NotoSansEthiopic-Regular.ttf", chars(0x1369, 20)))),
     Run("Braille cells of the digits 0 to 9", ("P34",),
         codes(243, signs(SYMBOLS2, "\u281A\u2801\u2803\u2809\u2819\u2811\u280B\u281B\u2813\u280A"))),
