@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ink.h"
+#include "numoral/glyph_meaning.h"
 #include "window_fixture.h"
 
 namespace numoral::test {
@@ -145,6 +146,60 @@ TEST_F(RowLegibility, EgyptianSignsSpanTheRow) {
     ASSERT_FALSE(rows.empty());
     EXPECT_GE(rows.back().second - rows.front().first, 33);
 }
+
+// --- Mandschu ---------------------------------------------------------------------
+
+// The words of the row, as stretches of ink parted by at least `gap` pixels of light.
+Runs Words(const QImage& image, int gap) {
+    Runs words;
+    for (const auto& run : InkColumns(image)) {
+        if (!words.empty() && run.first - words.back().second < gap) {
+            words.back().second = run.second;
+        } else {
+            words.push_back(run);
+        }
+    }
+    return words;
+}
+
+// Manchu letters in a number word's meaning (each is three bytes of UTF-8).
+int LettersOf(uint8_t code) {
+    const std::string_view word = MeaningOf(FontFace::Glyfod, code);
+    return static_cast<int>(std::ranges::count_if(word, [](char c) { return c != ' '; }) / 3);
+}
+
+class ManchuRow : public RowLegibility, public testing::WithParamInterface<const char*> {};
+
+// Each number word reads apart from the next, and its letters are of a size to read:
+// at least 12 px across the line and, on average, at least 6 px along it (most words
+// give 7 to 10 px a letter). Standing upright as columns in the row's height, the same
+// words had letters about 5 px high in columns 8 to 11 px wide.
+TEST_P(ManchuRow, EveryWordIsApartAndItsLettersAreLarge) {
+    const char* number = GetParam();
+    const QImage image = Shown("P14", number);
+    const std::string text = Panel("P14")->glyphText().toStdString();
+    ASSERT_GE(text.size(), 2u);
+    const Runs words = Words(image, 4);
+    ASSERT_EQ(words.size(), text.size() - 1);  // the value text is a blank and the words
+    // The last word ends inside the row.
+    EXPECT_LT(words.back().second, image.width());
+    for (size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE("word " + std::to_string(i));
+        const QImage word = image.copy(words[i].first, 0, words[i].second - words[i].first,
+                                       image.height());
+        const Runs rows = InkRows(word);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_GE(rows.back().second - rows.front().first, 12);
+        const auto code = static_cast<uint8_t>(text[i + 1]);
+        EXPECT_GE(word.width(), 6 * LettersOf(code)) << "code " << int{code};
+    }
+}
+
+// 66686 is the longest number of the row.
+INSTANTIATE_TEST_SUITE_P(Cases, ManchuRow, testing::Values("1987", "79999", "66686", "7"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string("n") + info.param;
+                         });
 
 }  // namespace
 }  // namespace numoral::test

@@ -113,13 +113,22 @@ class Widened:
 
 @dataclass(frozen=True)
 class ManchuWord:
-    """A Manchu number word, shaped by HarfBuzz from Noto Sans Mongolian and turned to
-    stand upright as a column, read from the top. Several words stand side by side."""
+    """A Manchu number word, shaped by HarfBuzz from Noto Sans Mongolian.
+
+    Turned (the default), the word lies along the line as the font draws it for
+    horizontal text: the script's columns turned a quarter to the right, read from the
+    left, as Mongolian-script words are set inside a line of horizontal text. That way
+    the letters get the row's height across them and the words stay legible at the
+    row's size. Upright, the word stands as a column, read from the top, and the words
+    of a compound stand side by side. Every word has light on both sides, so that the
+    words of a number read apart."""
     latin: str
     words: str  # in Manchu letters, separated by blanks
+    upright: bool = False
     origin = "Noto, shaped"
     FONT = "NotoSansMongolian-Regular.ttf"
     COLUMN_GAP = 250
+    WORD_GAP = 300
 
     @property
     def text(self):
@@ -130,6 +139,17 @@ class ManchuWord:
         return {self.FONT}
 
     def outline(self):
+        return self.column_outline() if self.upright else self.line_outline()
+
+    def line_outline(self):
+        result, pen = Outline(), self.WORD_GAP / 2
+        for word in self.words.split(" "):
+            shaped = shaped_outline(NOTO_DIR / self.FONT, word)
+            result += shaped.transformed(Transform(1, 0, 0, 1, pen, 0), 0)
+            pen += shaped.advance + self.WORD_GAP
+        return Outline(result.parts, pen - self.WORD_GAP / 2)
+
+    def column_outline(self):
         # Noto Sans Mongolian draws its letters lying on their side for horizontal
         # text; a quarter turn clockwise stands the word up, its start on top.
         font = open_font(NOTO_DIR / self.FONT)

@@ -153,8 +153,10 @@ GLYFOD = [
         codes(40, pekrif.brackets()) | codes(48, pekrif.digits())),
     Run("Pahawh Hmong digits", ("P12",),
         codes(71, signs("NotoSansPahawhHmong-Regular.ttf", chars(0x16B50, 10)))),
+    # The words lie along the line, so that their letters take the row's height: the
+    # longest number (66686) just fits the row.
     Run("Manchu number words", ("P14",),
-        codes(81, [ManchuWord(latin, words) for latin, words in MANCHU_NUMBERS]), height=32),
+        codes(81, [ManchuWord(latin, words) for latin, words in MANCHU_NUMBERS]), height=23),
     Run("Dancing Men digits", ("P35",), codes(111, dancing_men.digits()), height=30),
     Run("Old Hungarian numbers", ("P53",),
         codes(122, signs("NotoSansOldHungarian-Regular.ttf", chars(0x10CFA, 5)))
