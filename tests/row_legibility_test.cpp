@@ -147,6 +147,15 @@ TEST_F(RowLegibility, EgyptianSignsSpanTheRow) {
     EXPECT_GE(rows.back().second - rows.front().first, 33);
 }
 
+// Widened, the signs still stand apart, and the number of the most signs (43 of them)
+// still ends inside the row, with light to spare before its edge: a sign cut off at the
+// edge would leave none.
+TEST_F(RowLegibility, EgyptianSignsStayApartAndInsideTheRow) {
+    EXPECT_EQ(InkColumns(Shown("P28", "9")).size(), 9u);
+    const QImage longest = Shown("P28", "79999");
+    EXPECT_LE(InkColumns(longest).back().second, longest.width() - 4);
+}
+
 // --- Mandschu ---------------------------------------------------------------------
 
 // The words of the row, as stretches of ink parted by at least `gap` pixels of light.

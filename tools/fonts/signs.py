@@ -89,7 +89,9 @@ class Composite:
 class Widened:
     """A Noto sign whose strokes are made wider: its outline grown by `by` source units
     on every side, with round joins, so that a hairline sign keeps pace with its
-    neighbours at a row's small size. Counters keep their shape, only narrower."""
+    neighbours at a row's small size. Counters keep their shape, only narrower. The
+    advance grows by `by` alone, half on either side, taking the rest of the growth
+    from the light between signs, so that a row of many signs still fits its width."""
     sign: Sign
     by: float
 
@@ -108,7 +110,7 @@ class Widened:
         outline = self.sign.outline()
         grown = Shape()
         grown.ink.append(("united", widened(flattened(outline), self.by)))
-        return drawn(grown.moved(self.by, 0).contours(), advance=outline.advance + 2 * self.by)
+        return drawn(grown.moved(self.by / 2, 0).contours(), advance=outline.advance + self.by)
 
 
 @dataclass(frozen=True)
