@@ -182,7 +182,7 @@ void Tnumoral::FormActivate() {
 
 // A panel in a font the program registered itself draws in a raw font made from that
 // font's bytes; the font database is asked only for installed families, failed
-// registrations, the bold rows and "Symbol".
+// registrations and the bold rows.
 void Tnumoral::AssignPanelFonts() {
     for (RowControl& control : controls_.rows) {
         if (!control.panel) continue;

@@ -22,7 +22,7 @@
 namespace numoral::test {
 namespace {
 
-const std::array<QString, 4> kSlotFamilies{"Glyfo", "Glyfob", "Glyfoc", "Glyfod"};
+const std::array<QString, 5> kSlotFamilies{"Glyfo", "Glyfob", "Glyfoc", "Glyfod", "Glyfoe"};
 
 bool Installed(const QString& family) {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
@@ -122,8 +122,8 @@ struct InstalledCase {
     std::vector<QString> fontFiles;  // installed before the window comes up
     // Per slot: the family its rows are drawn in; the program registers exactly the
     // slots whose family it finds not installed.
-    std::array<QString, 4> drawnIn;
-    std::array<bool, 4> installed;
+    std::array<QString, 5> drawnIn;
+    std::array<bool, 5> installed;
 };
 
 void PrintTo(const InstalledCase& c, std::ostream* os) { *os << c.what; }
@@ -137,7 +137,7 @@ TEST_P(FontsAtActivationAndClose, RegistersWhatIsMissingAndRemovesOnlyThatAtClos
     ASSERT_NO_FATAL_FAILURE(Show(Logging(log_)));
 
     std::vector<int> registered;  // the handles of the registered slots, in slot order
-    for (int number = 1; number <= 4; ++number) {
+    for (int number = 1; number <= 5; ++number) {
         const QString& family = kSlotFamilies[number - 1];
         SCOPED_TRACE(family.toStdString());
         const FontSlot& slot = Slot(number);
@@ -176,7 +176,7 @@ TEST_P(FontsAtActivationAndClose, RegistersWhatIsMissingAndRemovesOnlyThatAtClos
     window_->close();
     EXPECT_EQ(log_.removed, registered);
     EXPECT_EQ(log_.added, registered);
-    for (int number = 1; number <= 4; ++number) {
+    for (int number = 1; number <= 5; ++number) {
         EXPECT_EQ(Installed(kSlotFamilies[number - 1]), c.installed[number - 1])
             << kSlotFamilies[number - 1].toStdString();
     }
@@ -185,20 +185,21 @@ TEST_P(FontsAtActivationAndClose, RegistersWhatIsMissingAndRemovesOnlyThatAtClos
 const QString kFonts = QStringLiteral(NUMORAL_FONTS_DIR);
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontsAtActivationAndClose,
-                         testing::Values(InstalledCase{"none of the four installed",
+                         testing::Values(InstalledCase{"none of the five installed",
                                                        {},
-                                                       {"Glyfo", "Glyfob", "Glyfoc", "Glyfod"},
-                                                       {false, false, false, false}},
+                                                       {"Glyfo", "Glyfob", "Glyfoc", "Glyfod", "Glyfoe"},
+                                                       {false, false, false, false, false}},
                                          InstalledCase{"Glyfob installed as GLYFOB",
                                                        {INSTALLED_GLYFOB_FONT},
-                                                       {"Glyfo", "GLYFOB", "Glyfoc", "Glyfod"},
-                                                       {false, true, false, false}},
+                                                       {"Glyfo", "GLYFOB", "Glyfoc", "Glyfod", "Glyfoe"},
+                                                       {false, true, false, false, false}},
                                          InstalledCase{
-                                             "all four installed",
+                                             "all five installed",
                                              {kFonts + "/Glyfo.ttf", kFonts + "/Glyfob.ttf",
-                                              kFonts + "/Glyfoc.ttf", kFonts + "/Glyfod.ttf"},
-                                             {"Glyfo", "Glyfob", "Glyfoc", "Glyfod"},
-                                             {true, true, true, true}}),
+                                              kFonts + "/Glyfoc.ttf", kFonts + "/Glyfod.ttf",
+                                              kFonts + "/Glyfoe.ttf"},
+                                             {"Glyfo", "Glyfob", "Glyfoc", "Glyfod", "Glyfoe"},
+                                             {true, true, true, true, true}}),
                          [](const testing::TestParamInfo<InstalledCase>& info) {
                              return "case" + std::to_string(info.index);
                          });
@@ -216,11 +217,12 @@ TEST_F(FontSlots, AFontThatFailsToRegisterIsPassedOverSilently) {
     EXPECT_TRUE(Slot(3).loaded);
     EXPECT_EQ(Slot(3).handle, -1);
     EXPECT_FALSE(Installed("Glyfoc"));
-    for (const int number : {1, 2, 4}) {
+    for (const int number : {1, 2, 4, 5}) {
         EXPECT_TRUE(Slot(number).loaded) << number;
         EXPECT_NE(Slot(number).handle, -1) << number;
     }
-    EXPECT_EQ(log_.added, (std::vector<int>{Slot(1).handle, Slot(2).handle, -1, Slot(4).handle}));
+    EXPECT_EQ(log_.added, (std::vector<int>{Slot(1).handle, Slot(2).handle, -1, Slot(4).handle,
+                                            Slot(5).handle}));
 
     // The refresh ran to the end: every text panel shows today's value.
     const std::string today = std::to_string(TodayDayCount());
@@ -245,7 +247,7 @@ TEST_F(FontSlots, AFontThatFailsToRegisterIsPassedOverSilently) {
     window_->close();
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(log_.removed, log_.added);
-    for (const char* family : {"Glyfo", "Glyfob", "Glyfod"}) EXPECT_FALSE(Installed(family));
+    for (const char* family : {"Glyfo", "Glyfob", "Glyfod", "Glyfoe"}) EXPECT_FALSE(Installed(family));
     EXPECT_TRUE(Installed("PanelProbe"));
 }
 
@@ -257,7 +259,7 @@ TEST_F(FontSlots, OwnRawFontsDrawEveryCodeAsTheFontDatabaseDoes) {
     for (int code = 0x20; code <= 0xFF; ++code) codes.append(static_cast<char>(code));
     std::set<std::pair<FontFace, int>> seen;
     for (const NumeralRow& row : AllRows()) {
-        if (row.kind != ValueKind::TextPanel || row.bold || row.font == FontFace::Symbol) continue;
+        if (row.kind != ValueKind::TextPanel || row.bold) continue;
         if (!seen.insert({row.font, row.fontHeight}).second) continue;
         SCOPED_TRACE(row.control);
         const QFont font = PixelFont(FamilyOf(row.font), row.fontHeight);
@@ -352,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
         OwnFontCase{
             "a family installed on the system", {"glyfoc"}, 7, "Glyfoc", 27, false, false, false},
         OwnFontCase{"a registration that failed", {}, -1, "Glyfo", 27, false, false, false},
-        OwnFontCase{"a system font", {}, 7, "Symbol", 19, false, false, false}),
+        OwnFontCase{"a system font", {}, 7, "Verdana", 19, false, false, false}),
     [](const testing::TestParamInfo<OwnFontCase>& info) {
         return "case" + std::to_string(info.index);
     });
@@ -380,7 +382,7 @@ TEST(OwnRawFont, OneForEachSizeUntilTheRegistrationsAreRemoved) {
 TEST(EmbeddedFontData, FindsAFontByItsNameInAnyLetterCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"glyfo", "Glyfo"},   {"GLYFO", "Glyfo"},   {"GlyFo", "Glyfo"},
-        {"glyfob", "Glyfob"}, {"GLYFOC", "Glyfoc"}, {"glyfoD", "Glyfod"},
+        {"glyfob", "Glyfob"}, {"GLYFOC", "Glyfoc"}, {"glyfoD", "Glyfod"}, {"GlyfoE", "Glyfoe"},
     };
     for (const auto& [name, family] : cases) {
         const QByteArray data = EmbeddedFontData(name);
@@ -389,7 +391,7 @@ TEST(EmbeddedFontData, FindsAFontByItsNameInAnyLetterCase) {
     EXPECT_EQ(EmbeddedFontData("GLYFO"), EmbeddedFontData("glyfo"));
     EXPECT_EQ(EmbeddedFontData("GlyFo"), EmbeddedFontData("glyfo"));
 
-    for (const char* unknown : {"glyfoe", "glyf", "", "glyfo.ttf", "glyfo "}) {
+    for (const char* unknown : {"glyfof", "glyf", "", "glyfo.ttf", "glyfo "}) {
         EXPECT_TRUE(EmbeddedFontData(unknown).isEmpty()) << '"' << unknown << '"';
     }
 }

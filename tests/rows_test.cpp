@@ -19,7 +19,7 @@ std::string_view NameOf(Enum value, const std::array<std::string_view, N>& names
 
 constexpr std::array<std::string_view, 3> kColumnNames = {"full", "left", "right"};
 constexpr std::array<std::string_view, 7> kFontNames = {"-",      "Glyfo",  "Glyfob", "Glyfoc",
-                                                        "Glyfod", "Symbol", "Verdana"};
+                                                        "Glyfod", "Glyfoe", "Verdana"};
 constexpr std::array<std::string_view, 3> kKindNames = {"text", "label", "paint"};
 constexpr std::array<std::string_view, 5> kUnicodeNames = {"", "extended-arabic-indic", "hangul",
                                                            "maya", "pictures"};
@@ -67,7 +67,7 @@ constexpr std::string_view kLayout[kRowCount] = {
     "1 right 114 Mandschu P14 text Glyfod 28 bold",
     "1 right 152 Maya PB7 paint - 0 top maya",
     "1 right 190 Maya-Hierogl. P22 text Glyfoc 35",
-    "1 right 228 Morsecode P15 text Symbol 19",
+    "1 right 228 Morsecode P15 text Glyfoe 19",
     "1 right 266 N'Ko P72 text Glyfob 40 rtl",
     "1 right 304 R\u00f6misch l2 label Verdana 27",
     "1 right 342 Sanskrit P27 text Glyfob 27",

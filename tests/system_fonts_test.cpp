@@ -1,8 +1,8 @@
-// Numoral tests — the program on a system that has neither "Verdana" nor "Symbol", the
-// two system fonts it asks for by name. The test "window_without_system_fonts" runs
-// these tests on a font configuration with no fonts at all, so that every font the
-// window asks for is missing but the program's own; otherwise they run on this system's
-// fonts, when it lacks both families.
+// Numoral tests — the program on a system without "Verdana", the one system font it
+// asks for by name. The test "window_without_system_fonts" runs these tests on a font
+// configuration with no fonts at all, so that every font the window asks for is missing
+// but the program's own; otherwise they run on this system's fonts, when it lacks
+// Verdana.
 #include <QFontDatabase>
 #include <QTest>
 #include <cstdlib>
@@ -19,9 +19,8 @@ class WithoutSystemFonts : public WindowTest {
   protected:
     void SetUp() override {
         const QStringList families = QFontDatabase::families();
-        if (families.contains("Verdana", Qt::CaseInsensitive) ||
-            families.contains("Symbol", Qt::CaseInsensitive)) {
-            GTEST_SKIP() << "this system has Verdana or Symbol";
+        if (families.contains("Verdana", Qt::CaseInsensitive)) {
+            GTEST_SKIP() << "this system has Verdana";
         }
         WindowTest::SetUp();
     }
@@ -36,7 +35,7 @@ TEST_F(WithoutSystemFonts, TheProgramStartsFillsEveryRowAndDrawsItsOwnFonts) {
         QStringList families = QFontDatabase::families();
         for (const char* generic : {"Monospace", "Sans Serif", "Serif"}) families.removeAll(generic);
         families.sort();
-        EXPECT_EQ(families, (QStringList{"Glyfo", "Glyfob", "Glyfoc", "Glyfod"}));
+        EXPECT_EQ(families, (QStringList{"Glyfo", "Glyfob", "Glyfoc", "Glyfod", "Glyfoe"}));
     }
     EXPECT_EQ(Entry()->text().toStdString(), std::to_string(TodayDayCount()));
 
@@ -60,13 +59,12 @@ TEST_F(WithoutSystemFonts, TheProgramStartsFillsEveryRowAndDrawsItsOwnFonts) {
     }
     EXPECT_EQ(Message(), "");
     // The rows in the program's own fonts draw their glyphs whatever the system has.
-    for (const char* control : {"P36", "P62", "P28"}) {
+    for (const char* control : {"P36", "P62", "P28", "P15"}) {
         EXPECT_FALSE(InkColumns(Shot(Panel(control))).empty()) << control;
     }
-    // The Roman label and the Morse row ask for their families and get a stand-in, if
-    // the system has any font at all; the window goes on either way.
+    // The Roman label asks for its family and gets a stand-in, if the system has any
+    // font at all; the window goes on either way.
     EXPECT_EQ(Find<QLabel>("l2")->font().family(), "Verdana");
-    EXPECT_EQ(Panel("P15")->font().family(), "Symbol");
     Type("80000");
     EXPECT_EQ(Message(), ShortRangeMessage());
     window_->close();

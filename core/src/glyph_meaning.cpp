@@ -39,7 +39,8 @@ std::string_view MeaningOf(FontFace font, uint8_t code) {
             return kGlyfocMeanings[code];
         case FontFace::Glyfod:
             return kGlyfodMeanings[code];
-        case FontFace::Symbol:
+        case FontFace::Glyfoe:
+            return kGlyfoeMeanings[code];
         case FontFace::Verdana:
             return kWindows1252Utf8[code];
         case FontFace::None:

@@ -243,7 +243,7 @@ constexpr std::array<NumeralRow, kRowCount> kRows = {{
            Text("P25", "Suzhou", 2, Right, 380, Glyfod, 24, false,
                 [](const Entry& e) { return MultiplicativeNumeral(e.value, kSuzhouSigns); })),
     ReadBy(&kMorseDigitsReader,
-           DigitText("P15", "Morsecode", 1, Right, 228, Symbol, 19, false, OfDigits<MorseCode>)),
+           DigitText("P15", "Morsecode", 1, Right, 228, Glyfoe, 19, false, OfDigits<MorseCode>)),
 }};
 // clang-format on
 
@@ -331,8 +331,8 @@ std::string_view FamilyName(FontFace font) {
             return "Glyfoc";
         case Glyfod:
             return "Glyfod";
-        case Symbol:
-            return "Symbol";
+        case Glyfoe:
+            return "Glyfoe";
         case Verdana:
             return "Verdana";
     }

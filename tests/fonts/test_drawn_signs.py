@@ -3,7 +3,7 @@ row's real size, and no two signs of a run look alike there.
 
 Run by CTest with /usr/bin/python3 (Debian's python3-fonttools and python3-pil);
 NUMORAL_ROOT names the source tree, NUMORAL_FONTS_DIR (optional) another folder of the
-four fonts to check instead of the committed ones.
+five fonts to check instead of the committed ones.
 """
 import itertools
 import os
@@ -76,6 +76,54 @@ class DrawnSigns(unittest.TestCase):
                 with self.subTest(run=run.name, codes=(a, b)):
                     self.assertGreaterEqual(different, MIN_DIFFERENT_PIXELS)
                     self.assertGreaterEqual(different / either, MIN_DIFFERENT_SHARE)
+
+
+def inner_ink(pixels):
+    """The inked pixels well inside the bounding box of the ink: a fifth of its width
+    and height in from every side. An empty box has none."""
+    xs, ys = [x for x, _ in pixels], [y for _, y in pixels]
+    left, right, top, bottom = min(xs), max(xs), min(ys), max(ys)
+    dx, dy = (right - left) / 5, (bottom - top) / 5
+    return {(x, y) for x, y in pixels
+            if left + dx < x < right - dx and top + dy < y < bottom - dy}
+
+
+# A character that no font maps: every font draws its missing glyph for it.
+UNMAPPED = "\u0001"
+
+
+class NoEmptyBoxes(unittest.TestCase):
+    """Neither a sign nor the missing glyph is a bare box: a reader would take a sign
+    of that form for a character the font lacks, and the other way round."""
+
+    def test_the_quadnary_zero_and_every_missing_glyph_have_ink_inside_their_box(self):
+        px = row_table.font_height("P45")
+        fonts = {family: ImageFont.truetype(str(FONTS_DIR / f"{family}.ttf"), px,
+                                            layout_engine=ImageFont.Layout.BASIC)
+                 for family in tables.FONTS}
+        cases = {"Quadnary 0": raster(fonts["Glyfod"], chr(203), px)}
+        cases |= {f"{family} missing glyph": raster(font, UNMAPPED, px)
+                  for family, font in fonts.items()}
+        for what, pixels in cases.items():
+            with self.subTest(what):
+                self.assertGreaterEqual(len(inner_ink(pixels)), 6)
+
+    def test_the_missing_glyph_looks_like_no_glyph_of_its_font(self):
+        for family, runs in tables.FONTS.items():
+            mapping = cmap_codes(family)
+            for px in sorted({row_table.font_height(row) for run in runs for row in run.rows}):
+                font = ImageFont.truetype(str(FONTS_DIR / f"{family}.ttf"), px,
+                                          layout_engine=ImageFont.Layout.BASIC)
+                missing = raster(font, UNMAPPED, px)
+                for code in sorted(mapping):
+                    if code == 32:
+                        continue
+                    pixels = raster(font, chr(mapping[code]), px)
+                    different = len(missing ^ pixels)
+                    with self.subTest(family=family, px=px, code=code):
+                        self.assertGreaterEqual(different, MIN_DIFFERENT_PIXELS)
+                        self.assertGreaterEqual(different / len(missing | pixels),
+                                                MIN_DIFFERENT_SHARE)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the program's four symbol fonts and what their codes mean.
+"""Writes the program's five symbol fonts and what their codes mean.
 
     /usr/bin/python3 tools/fonts/make_fonts.py [OUTPUT_ROOT]
 
@@ -8,7 +8,7 @@ Debian's Noto fonts (fonts-noto-core,
 fonts-noto-cjk; HarfBuzz's hb-shape from libharfbuzz-bin shapes the Manchu words) and
 writes, under OUTPUT_ROOT (the repository by default):
 
-- resources/fonts/Glyfo.ttf, Glyfob.ttf, Glyfoc.ttf, Glyfod.ttf;
+- resources/fonts/Glyfo.ttf, Glyfob.ttf, Glyfoc.ttf, Glyfod.ttf, Glyfoe.ttf;
 - resources/fonts/OFL.txt, the licence of the Noto sources with their copyright lines;
 - core/src/glyph_meanings.inc, the same tables as Unicode text for the program.
 
@@ -25,8 +25,9 @@ from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 import row_table  # noqa: E402
 import tables  # noqa: E402
-from outlines import NOTO_CJK, NOTO_DIR, Outline, drawn, open_font, rectangle  # noqa: E402
+from outlines import NOTO_CJK, NOTO_DIR, Outline, drawn, open_font  # noqa: E402
 from signs import Filler  # noqa: E402
+from strokes import Shape  # noqa: E402
 
 UNITS_PER_EM = 2048
 # The OS/2 Windows metrics the text panels place a line by: the line is one em high,
@@ -109,9 +110,13 @@ def font_glyphs(family):
 
 
 def notdef():
-    """The missing glyph: a hollow box."""
-    box = rectangle(100, 0, 1100, 1400) + rectangle(220, 120, 980, 1280, hole=True)
-    return drawn(box, advance=1200).tt_glyph()
+    """The missing glyph: a box holding a question mark. Not a hollow box, which a reader
+    could take for a sign (the Quadnary cell, say), and no sign of any row has this form."""
+    shape = Shape().frame(100, 0, 1100, 1400, 120)
+    shape.arc((600, 930), 230, 160, -50, width=150, cap="flat")
+    shape.curve((748, 754), (600, 640), (600, 480), width=150, cap="flat")
+    shape.disc((600, 280), 95)
+    return drawn(shape.contours(), advance=1200).tt_glyph()
 
 
 def source_copyrights(all_placed):
@@ -209,11 +214,11 @@ def licence_text(copyrights):
         if not line.startswith(" "):
             break
         paragraphs.append("" if line.strip() == "." else line.strip())
-    header = ["The glyphs of Glyfo, Glyfob, Glyfoc and Glyfod are derived from the Noto fonts",
-              "(Debian's fonts-noto-core and fonts-noto-cjk), but for the numerals that no",
-              "font holds, which Numoral draws itself (tools/fonts/designs). The fonts carry",
-              "the licence of their sources, the SIL Open Font License 1.1. Copyright of the",
-              "sources:", ""]
+    header = ["The glyphs of Glyfo, Glyfob, Glyfoc, Glyfod and Glyfoe are derived from the",
+              "Noto fonts (Debian's fonts-noto-core and fonts-noto-cjk), but for the numerals",
+              "that no font holds, which Numoral draws itself (tools/fonts/designs). The fonts",
+              "carry the licence of their sources, the SIL Open Font License 1.1. Copyright of",
+              "the sources:", ""]
     return "\n".join(header + copyrights + ["", "SIL OPEN FONT LICENSE Version 1.1", ""]
                      + paragraphs) + "\n"
 

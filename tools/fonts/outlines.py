@@ -12,6 +12,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 from fontTools.misc.transform import Identity, Transform
+from fontTools.pens.basePen import BasePen
 from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.cu2quPen import Cu2QuPen
 from fontTools.pens.recordingPen import DecomposingRecordingPen, RecordingPen
@@ -59,6 +60,44 @@ class Outline:
             target = Cu2QuPen(pen, max_err=1.0, reverse_direction=True) if part.cubic else pen
             _replay(part.contours, TransformPen(target, part.transform))
         return pen.glyph()
+
+
+class _FlatteningPen(BasePen):
+    """Collects an outline as polygons, its curves cut into short straight pieces."""
+    STEPS = 16
+
+    def __init__(self):
+        super().__init__(None)
+        self.polygons = []
+
+    def _moveTo(self, point):
+        self.polygons.append([point])
+
+    def _lineTo(self, point):
+        self.polygons[-1].append(point)
+
+    def _qCurveToOne(self, control, point):
+        start = self._getCurrentPoint()
+        for i in range(1, self.STEPS + 1):
+            t = i / self.STEPS
+            self.polygons[-1].append(tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t ** 2 * c
+                                           for a, b, c in zip(start, control, point)))
+
+    def _curveToOne(self, control1, control2, point):
+        start = self._getCurrentPoint()
+        for i in range(1, self.STEPS + 1):
+            t = i / self.STEPS
+            self.polygons[-1].append(tuple(
+                (1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t ** 2 * c + t ** 3 * d
+                for a, b, c, d in zip(start, control1, control2, point)))
+
+
+def flattened(outline):
+    """The outline's contours as polygons (lists of points), its transforms applied."""
+    pen = _FlatteningPen()
+    for part in outline.parts:
+        _replay(part.contours, TransformPen(pen, part.transform))
+    return [polygon for polygon in pen.polygons if len(polygon) >= 3]
 
 
 def _replay(contours, pen):

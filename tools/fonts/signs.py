@@ -13,7 +13,8 @@ from dataclasses import dataclass
 from fontTools.misc.transform import Transform
 
 from outlines import (CJK_JP, CJK_TC, NOTO_CJK, NOTO_DIR, Outline, char_outline, drawn,
-                      open_font, polygon, shaped_outline)
+                      flattened, open_font, polygon, shaped_outline)
+from strokes import Shape, widened
 
 
 @dataclass(frozen=True)
@@ -85,14 +86,51 @@ class Composite:
 
 
 @dataclass(frozen=True)
+class Widened:
+    """A Noto sign whose strokes are made wider: its outline grown by `by` source units
+    on every side, with round joins, so that a hairline sign keeps pace with its
+    neighbours at a row's small size. Counters keep their shape, only narrower. The
+    advance grows by `by` alone, half on either side, taking the rest of the growth
+    from the light between signs, so that a row of many signs still fits its width."""
+    sign: Sign
+    by: float
+
+    @property
+    def text(self):
+        return self.sign.text
+
+    @property
+    def origin(self):
+        return "Noto, widened"
+
+    def sources(self):
+        return self.sign.sources()
+
+    def outline(self):
+        outline = self.sign.outline()
+        grown = Shape()
+        grown.ink.append(("united", widened(flattened(outline), self.by)))
+        return drawn(grown.moved(self.by / 2, 0).contours(), advance=outline.advance + self.by)
+
+
+@dataclass(frozen=True)
 class ManchuWord:
-    """A Manchu number word, shaped by HarfBuzz from Noto Sans Mongolian and turned to
-    stand upright as a column, read from the top. Several words stand side by side."""
+    """A Manchu number word, shaped by HarfBuzz from Noto Sans Mongolian.
+
+    Turned (the default), the word lies along the line as the font draws it for
+    horizontal text: the script's columns turned a quarter to the right, read from the
+    left, as Mongolian-script words are set inside a line of horizontal text. That way
+    the letters get the row's height across them and the words stay legible at the
+    row's size. Upright, the word stands as a column, read from the top, and the words
+    of a compound stand side by side. Every word has light on both sides, so that the
+    words of a number read apart."""
     latin: str
     words: str  # in Manchu letters, separated by blanks
+    upright: bool = False
     origin = "Noto, shaped"
     FONT = "NotoSansMongolian-Regular.ttf"
     COLUMN_GAP = 250
+    WORD_GAP = 300
 
     @property
     def text(self):
@@ -103,6 +141,17 @@ class ManchuWord:
         return {self.FONT}
 
     def outline(self):
+        return self.column_outline() if self.upright else self.line_outline()
+
+    def line_outline(self):
+        result, pen = Outline(), self.WORD_GAP / 2
+        for word in self.words.split(" "):
+            shaped = shaped_outline(NOTO_DIR / self.FONT, word)
+            result += shaped.transformed(Transform(1, 0, 0, 1, pen, 0), 0)
+            pen += shaped.advance + self.WORD_GAP
+        return Outline(result.parts, pen - self.WORD_GAP / 2)
+
+    def column_outline(self):
         # Noto Sans Mongolian draws its letters lying on their side for horizontal
         # text; a quarter turn clockwise stands the word up, its start on top.
         font = open_font(NOTO_DIR / self.FONT)
@@ -125,7 +174,7 @@ class Drawing:
     shape: object  # strokes.Shape, in design units: baseline 0, digit height 1000
     advance: float
     published: bool
-    text = ""
+    text: str = ""  # the Unicode character of a sign that has one
     DESIGN_HEIGHT = 1000
 
     @property
@@ -147,18 +196,22 @@ class Filler:
     text: str
     origin = "filler"
 
+    # A typed blank, and a no-break space where no numeral claims its code, show as
+    # the open box of a visible space: never as light, which reads as no sign at all.
+    SPACES = (" ", "\u00a0")
+
     def sources(self):
-        return set() if self.text == " " else {"NotoSans-Regular.ttf"}
+        return set() if self.text in self.SPACES else {"NotoSans-Regular.ttf"}
 
     def outline(self):
-        if self.text == " ":
+        if self.text in self.SPACES:
             return self.open_box()
         return char_outline(NOTO_DIR / "NotoSans-Regular.ttf", ord(self.text))
 
     @staticmethod
     def open_box():
-        """A typed blank shows as the open box of a visible space: a trough below the
-        baseline of Noto Sans's letters, as wide as a digit."""
+        """The open box of a visible space: a trough below the baseline of Noto Sans's
+        letters, as wide as a digit."""
         left, right, bottom, top, stroke = 60, 512, -150, 120, 60
         trough = polygon((left, top), (left + stroke, top), (left + stroke, bottom + stroke),
                          (right - stroke, bottom + stroke), (right - stroke, top), (right, top),

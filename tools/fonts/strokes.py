@@ -183,6 +183,18 @@ class Shape:
 
 
 
+def widened(polygons, by):
+    """The filled area of the polygons (non-zero winding, any direction), grown by `by`
+    on every side with round corners; as united polygons, holes clockwise."""
+    united = _clip(polygons, [], pyclipper.CT_UNION)
+    offset = pyclipper.PyclipperOffset()
+    offset.ArcTolerance = 0.25 * PRECISION
+    offset.AddPaths([[(round(x * PRECISION), round(y * PRECISION)) for x, y in p] for p in united],
+                    pyclipper.JT_ROUND, pyclipper.ET_CLOSEDPOLYGON)
+    return [[(x / PRECISION, y / PRECISION) for x, y in p]
+            for p in offset.Execute(by * PRECISION) if len(p) >= 3]
+
+
 # The items of a shape's ink and cuts: a polygon as drawn; ("holed", outline, hole), a
 # closed figure with its hole; ("united", polygons), another shape already united, whose
 # clockwise polygons are holes.

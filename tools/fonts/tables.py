@@ -14,9 +14,9 @@ from dataclasses import dataclass
 from fontTools.misc.transform import Transform
 
 from designs import (ath_seikai, bars, dancing_men, diamond, dni, ecclemony, fingers, four_line,
-                     futurama, gorwelion, klingon, maya_heads, narn, oxidilogi, pekrif, quadnary,
-                     semaphore, spacekees, stargate, tenctonese, zentlardy)
-from signs import Composite, ManchuWord, MarkBelow, Sign, signs
+                     futurama, gorwelion, klingon, maya_heads, morse, narn, oxidilogi, pekrif,
+                     quadnary, semaphore, spacekees, stargate, tenctonese, zentlardy)
+from signs import Composite, ManchuWord, MarkBelow, Sign, Widened, signs
 
 
 @dataclass(frozen=True)
@@ -101,9 +101,12 @@ GLYFOB = [
          199: Sign("\U00010A71", OLD_SOUTH_ARABIAN), 200: OSA_TEN_THOUSAND,
          201: Sign("\U00010A6D", OLD_SOUTH_ARABIAN), 202: Sign("\U00010A7E", OLD_SOUTH_ARABIAN)}),
     Run("Khmer digits", ("P73",), codes(203, signs("NotoSansKhmer-Regular.ttf", chars(0x17E0, 10)))),
+    # Noto draws the hieroglyphs in hairlines, under a pixel at the row's size: widened
+    # to strokes of over two pixels there.
     Run("Egyptian hieroglyph numerals", ("P28",),
-        codes(213, signs("NotoSansEgyptianHieroglyphs-Regular.ttf",
-                         "\U000133FA\U00013386\U00013362\U000131BC\U000130AD")), height=34),
+        codes(213, [Widened(sign, by=40) for sign in signs(
+            "NotoSansEgyptianHieroglyphs-Regular.ttf",
+            "\U000133FA\U00013386\U00013362\U000131BC\U000130AD")]), height=34),
     Run("Ethiopic numbers", ("P36",), codes(223, signs("NotoSansEthiopic-Regular.ttf", chars(0x1369, 20)))),
     Run("Braille cells of the digits 0 to 9", ("P34",),
         codes(243, signs(SYMBOLS2, "\u281A\u2801\u2803\u2809\u2819\u2811\u280B\u281B\u2813\u280A"))),
@@ -150,8 +153,10 @@ GLYFOD = [
         codes(40, pekrif.brackets()) | codes(48, pekrif.digits())),
     Run("Pahawh Hmong digits", ("P12",),
         codes(71, signs("NotoSansPahawhHmong-Regular.ttf", chars(0x16B50, 10)))),
+    # The words lie along the line, so that their letters take the row's height: the
+    # longest number (66686) just fits the row.
     Run("Manchu number words", ("P14",),
-        codes(81, [ManchuWord(latin, words) for latin, words in MANCHU_NUMBERS]), height=32),
+        codes(81, [ManchuWord(latin, words) for latin, words in MANCHU_NUMBERS]), height=23),
     Run("Dancing Men digits", ("P35",), codes(111, dancing_men.digits()), height=30),
     Run("Old Hungarian numbers", ("P53",),
         codes(122, signs("NotoSansOldHungarian-Regular.ttf", chars(0x10CFA, 5)))
@@ -168,7 +173,13 @@ GLYFOD = [
     Run("Klingon digits", ("P30",), codes(243, klingon.digits())),
 ]
 
-FONTS = {"Glyfo": GLYFO, "Glyfob": GLYFOB, "Glyfoc": GLYFOC, "Glyfod": GLYFOD}
+# The Morse signs have a font of their own: their codes (the dot at 183, the dash at 45)
+# are taken by other rows' signs in all four fonts above.
+GLYFOE = [
+    Run("Morse dot and dash", ("P15",), morse.signs(), height=5),
+]
+
+FONTS = {"Glyfo": GLYFO, "Glyfob": GLYFOB, "Glyfoc": GLYFOC, "Glyfod": GLYFOD, "Glyfoe": GLYFOE}
 # Glyfoc alone also maps these ten characters, which Windows-1252 puts at 131..140.
 GLYFOC_EXTRA = {0x83: 0x0192, 0x84: 0x201E, 0x85: 0x2026, 0x86: 0x2020, 0x87: 0x2021,
                 0x88: 0x02C6, 0x89: 0x2030, 0x8A: 0x0160, 0x8B: 0x2039, 0x8C: 0x0152}

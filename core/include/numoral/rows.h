@@ -23,8 +23,8 @@ struct NumeralReader;  // numeral_reader.h
 
 enum class Column { FullWidth, Left, Right };
 enum class ValueKind { TextPanel, Label, PaintBox };
-// The row's value font: the program's four symbol fonts or a system font.
-enum class FontFace { None, Glyfo, Glyfob, Glyfoc, Glyfod, Symbol, Verdana };
+// The row's value font: the program's five symbol fonts or a system font.
+enum class FontFace { None, Glyfo, Glyfob, Glyfoc, Glyfod, Glyfoe, Verdana };
 // A text row's value text holds its signs in display order, left to right; a script
 // written from right to left is read from its rightmost sign on.
 enum class Direction { LeftToRight, RightToLeft };
@@ -106,7 +106,7 @@ struct ColumnGeometry {
 };
 ColumnGeometry GeometryOf(int page, Column column);
 
-// The family name a value font is asked for by: "Glyfo", ..., "Symbol", "Verdana";
+// The family name a value font is asked for by: "Glyfo", ..., "Glyfoe", "Verdana";
 // empty for None.
 std::string_view FamilyName(FontFace font);
 

@@ -2,8 +2,10 @@
 
 No published form: this program's own design. Each digit is a square cell cut into four
 quarters, and the digit counts the filled quarters, which fill anticlockwise from the
-bottom left: 0 an empty cell, 1 its bottom-left quarter, 2 the bottom half, 3 all but
-the top-left quarter. A cell never fills up completely, as 4 is the next place.
+bottom left: 0 a cell with no quarter filled, 1 its bottom-left quarter, 2 the bottom
+half, 3 all but the top-left quarter. A cell never fills up completely, as 4 is the
+next place. The zero shows its four empty quarters, parted by a thin cross, so that it
+is not taken for a bare box, the look of a missing glyph.
 """
 from signs import Drawing
 from strokes import Shape
@@ -11,6 +13,7 @@ from strokes import Shape
 SIDE = 1000
 WALL = 95
 GAP = 70  # the light between the wall and the filled quarters, and between quarters
+HAIRLINE = 55  # the zero's cross, about a pixel at the row's size
 ADVANCE = SIDE + 200
 
 # The quarters in the order they fill: bottom left, bottom right, top right.
@@ -27,6 +30,9 @@ def quarter(column, row):
 
 def digit(value):
     shape = Shape().frame(0, 0, SIDE, SIDE, WALL)
+    if value == 0:
+        shape.box((SIDE - HAIRLINE) / 2, WALL, (SIDE + HAIRLINE) / 2, SIDE - WALL)
+        shape.box(WALL, (SIDE - HAIRLINE) / 2, SIDE - WALL, (SIDE + HAIRLINE) / 2)
     for column, row in QUARTERS[:value]:
         shape.add(quarter(column, row))
     return shape.moved((ADVANCE - SIDE) / 2, 0)
