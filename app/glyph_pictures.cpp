@@ -95,10 +95,8 @@ void AppendGlyph(GlyphStrip& strip, const QLabel& holder, int y) {
 }
 
 QImage StripImageAt(const GlyphStrip& strip, qreal ratio) {
-    if (!(ratio > 1 + kRatioTolerance) || std::abs(ratio - strip.scale) <= kRatioTolerance ||
-        ratio > strip.scale) {
-        return strip.image;
-    }
+    // At most 1, at the strip's scale or beyond it, the image is drawn as it is.
+    if (ratio <= 1 + kRatioTolerance || ratio >= strip.scale - kRatioTolerance) return strip.image;
     const QSize logical = strip.image.size() / strip.scale;
     QImage reduced = strip.image.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio,
                                         Qt::SmoothTransformation);

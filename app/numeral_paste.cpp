@@ -22,8 +22,6 @@ namespace {
 // How many other readings the note names at most.
 constexpr qsizetype kOtherReadingsNamed = 3;
 
-bool IsLineBreak(QChar c) { return c == '\n' || c == '\r'; }
-
 // A control character shows as nothing: it is named by its code.
 QString SignText(char32_t sign) {
     if (sign < 0x20 || (sign >= 0x7F && sign <= 0x9F)) {
@@ -138,15 +136,7 @@ void Tnumoral::ShowEntryMenu(QPoint globalPosition) {
 void Tnumoral::PasteNumeral() { ReadNumeralText(QApplication::clipboard()->text()); }
 
 void Tnumoral::ReadNumeralText(const QString& text) {
-    // A copied line often ends in a line break; breaks at the ends count as blanks do,
-    // and the places stay those of the whole text.
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && IsLineBreak(text[first])) ++first;
-    while (end > first && IsLineBreak(text[end - 1])) --end;
-    TextReading reading = ReadNumeral(text.mid(first, end - first).toStdString());
-    if (!reading.Read()) reading.problem.position += static_cast<size_t>(first);
-
+    const TextReading reading = ReadNumeral(text.toStdString());
     readingNote_.reset();
     if (reading.Read()) SetEntryText(std::to_string(reading.readings.front().value));
     readingNote_ = Note{ReadingNote(reading), !reading.Read()};

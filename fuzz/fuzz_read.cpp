@@ -32,7 +32,7 @@ void CheckReading(std::string_view text) {
         // The reason points at a character of the text, and names it.
         const ReadProblem& problem = reading.problem;
         if (problem.failure == ReadFailure::Empty) {
-            NUMORAL_CHECK(std::ranges::all_of(characters, IsBlank));
+            NUMORAL_CHECK(std::ranges::all_of(characters, IsBlankOrLineBreak));
             return;
         }
         NUMORAL_CHECK(problem.position < characters.size());
@@ -53,8 +53,9 @@ void CheckReading(std::string_view text) {
         NUMORAL_CHECK(written.kind == ReadingKind::Unicode);
         if (written.text.empty()) continue;  // 0 where the system writes nothing
         NUMORAL_CHECK(HasReading(ReadNumeral(written.text), r));
-        // Blanks around a text are no part of it.
+        // Blanks and line breaks around a text are no part of it.
         NUMORAL_CHECK(HasReading(ReadNumeral(" " + written.text + "\t"), r));
+        NUMORAL_CHECK(HasReading(ReadNumeral("\r\n" + written.text + "\n"), r));
     }
 }
 

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Blanks around the text are no part of it.
         Spelling{"  ١٩٨٧ \t", "P6", 1987}, Spelling{"٠٠٧", "P6", 7},
+        // Nor are line breaks there, as a copied line often has.
+        Spelling{"\r\n١٩٨٧\n", "P6", 1987},
         // Persian text mixes the Arabic-Indic digits that look alike in.
         Spelling{"۱۹۸۷", "P61", 1987}, Spelling{"١٩٨۷", "P61", 1987},
         Spelling{"๑๙๘๗", "P70", 1987}, Spelling{"߁߉߈߇", "P72", 1987},
@@ -92,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"1987", ReadFailure::UnknownSign, 0, "the field's own digits are no system's"},
         Refusal{" ١٩a٧", ReadFailure::UnknownSign, 3, "a Latin letter among Arabic digits"},
         Refusal{"١\xFF", ReadFailure::UnknownSign, 1, "a byte that is no UTF-8"},
+        Refusal{"\n١z", ReadFailure::UnknownSign, 2, "places count the line break before"},
+        Refusal{"١\n٢", ReadFailure::UnknownSign, 1, "a line break inside the digits is none"},
         Refusal{"١٩๘๗", ReadFailure::MixedSystems, 2, "Arabic and Thai digits"},
         Refusal{"⠁⠊⠼", ReadFailure::NotANumeral, 2, "the number sign after digits"},
         Refusal{"·---- ---", ReadFailure::NotANumeral, 6, "a Morse digit of three marks"},

@@ -95,8 +95,8 @@ TextReading ReadNumeral(std::string_view utf8) {
     const std::u32string decoded = DecodeUtf8(utf8);
     std::u32string_view text = decoded;
     size_t offset = 0;
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1), ++offset;
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlankOrLineBreak(text.front())) text.remove_prefix(1), ++offset;
+    while (!text.empty() && IsBlankOrLineBreak(text.back())) text.remove_suffix(1);
 
     TextReading result;
     if (text.empty()) return result;

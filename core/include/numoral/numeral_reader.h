@@ -54,6 +54,10 @@ constexpr bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F' || c == U'\u3000';
 }
 
+// A blank or a line break: what a text may have around a numeral (a copied line often
+// ends in a break) without its being part of it.
+constexpr bool IsBlankOrLineBreak(char32_t c) { return IsBlank(c) || c == U'\n' || c == U'\r'; }
+
 // The value of `c` in a table of signs listed from `first` (value first..), or -1.
 template <size_t N>
 constexpr int IndexIn(const char32_t (&signs)[N], char32_t c) {

@@ -3,7 +3,8 @@
 // The text is read by every row's reader (numeral_reader.h). Every reading that fits
 // is returned, the likeliest first: a reading whose text is exactly what its row writes
 // for that value comes before one that needed another spelling; otherwise the readers'
-// own order holds, and the rows come in window order.
+// own order holds, and the rows come in window order. Blanks and line breaks at the
+// ends of a text are no part of it.
 #pragma once
 
 #include <cstdint>
