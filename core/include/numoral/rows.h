@@ -53,7 +53,7 @@ struct Point {
 
 struct NumeralRow {
     std::string_view control{};   // object name of the value control
-    std::string_view caption{};   // the system's name, UTF-8
+    std::string_view caption{};   // the system's name, UTF-8, in German (kCaptionContext)
     std::string_view rowPanel{};  // the row panel's object name; empty for "sp" and its number
     int page = 1;                 // 1 or 2
     Column column = Column::Left;
@@ -72,6 +72,9 @@ struct NumeralRow {
     SpokenRule spoken = nullptr;  // what the row shows in words, where its signs are drawn
     const NumeralReader* reader = nullptr;  // reads its Unicode text back to the number
 };
+
+// The context under which the captions are translated.
+inline constexpr std::string_view kCaptionContext = "Row";
 
 inline constexpr int kRowCount = 59;
 inline constexpr int kRowHeight = 38;
