@@ -7,6 +7,7 @@
 
 #include "numoral/additive.h"
 #include "numoral/alphabetic.h"
+#include "numoral/build_up.h"
 #include "numoral/digit_substitution.h"
 #include "numoral/multiplicative.h"
 #include "numoral/positional.h"
@@ -108,12 +109,28 @@ constexpr NumeralRow ReadBy(const NumeralReader* reader, NumeralRow row) {
     return row;
 }
 
+// A row whose number is explained by `rule`.
+constexpr NumeralRow Explained(BuildUpRule rule, NumeralRow row) {
+    row.buildUp = rule;
+    return row;
+}
+
+// A row of signs that add up, letters with values or multipliers: its groups of signs
+// are explained from its Unicode text.
+constexpr NumeralRow Signs(NumeralRow row) { return Explained(SignsBuildUp, row); }
+
+// A place-value row of base `Base`, told and explained by its places.
+template <int Base>
+constexpr NumeralRow InPlaces(NumeralRow row) {
+    return Explained(PlacesBuildUpIn<Base>, Told(row, SpokenPlacesIn<Base>));
+}
+
 // A text row that draws the typed characters one by one, told in words as those
 // characters: besides the digits, the blanks, signs and hexadecimal letters can give it
 // signs that are drawings. It takes the columns of Text.
 template <typename... TextColumns>
 constexpr NumeralRow DigitText(TextColumns... columns) {
-    return Told(Text(columns...), SpokenTypedCharacters);
+    return Explained(TypedDigitsBuildUp, Told(Text(columns...), SpokenTypedCharacters));
 }
 
 // In the order one change of the entry field writes the rows. Columns: control,
@@ -128,22 +145,22 @@ constexpr NumeralRow DigitText(TextColumns... columns) {
 constexpr std::array<NumeralRow, kRowCount> kRows = {{
     // Picture rows with checks of their own, drawn before the main refresh.
     ReadBy(&kKoreanReader,
-           Picture("PB2", NUMORAL_TR("Row", "Koreanisch"), 1, Right, 76, OwnRoutine, KoreanStrip, Top, {8, 3},
-                   HangulSyllables)),
-    Told(Picture("PB1", NUMORAL_TR("Row", "Hieratisch"), 2, Left, 380, OwnRoutine, HieraticStrip, Centred, {8, 3},
-                 PicturesOnly, "P16"), SpokenHieraticSigns),
-    Told(Picture("PB9", NUMORAL_TR("Row", "Assyrisch"), 1, Left, 152, OwnRoutine, AssyrianStrip, Top, {8, 2},
-                 PicturesOnly), SpokenPlacesIn<60>),
+           Signs(Picture("PB2", NUMORAL_TR("Row", "Koreanisch"), 1, Right, 76, OwnRoutine, KoreanStrip, Top, {8, 3},
+                   HangulSyllables))),
+    Explained(HieraticBuildUp, Told(Picture("PB1", NUMORAL_TR("Row", "Hieratisch"), 2, Left, 380, OwnRoutine, HieraticStrip, Centred, {8, 3},
+                 PicturesOnly, "P16"), SpokenHieraticSigns)),
+    InPlaces<60>(Picture("PB9", NUMORAL_TR("Row", "Assyrisch"), 1, Left, 152, OwnRoutine, AssyrianStrip, Top, {8, 2},
+                 PicturesOnly)),
 
     // The main refresh, after its validation.
     ReadBy(&kRomanReader,
-           LabelRow("l2", NUMORAL_TR("Row", "R\xC3\xB6misch"), 1, Right, 304, Verdana, 27, OfValue<RomanNumeral>)),
+           Signs(LabelRow("l2", NUMORAL_TR("Row", "R\xC3\xB6misch"), 1, Right, 304, Verdana, 27, OfValue<RomanNumeral>))),
     ReadBy(&kEthiopicReader,
-           Text("P36", NUMORAL_TR("Row", "Amharisch"), 1, Left, 38, Glyfob, 29, false, OfValue<EthiopicNumeral>)),
+           Signs(Text("P36", NUMORAL_TR("Row", "Amharisch"), 1, Left, 38, Glyfob, 29, false, OfValue<EthiopicNumeral>))),
     ReadBy(&kAryabhataReader,
-           Text("P27", NUMORAL_TR("Row", "Sanskrit"), 1, Right, 342, Glyfob, 27, false, OfValue<AryabhataNumeral>)),
+           Signs(Text("P27", NUMORAL_TR("Row", "Sanskrit"), 1, Right, 342, Glyfob, 27, false, OfValue<AryabhataNumeral>))),
     ReadBy(&kArmenianReader,
-           Text("P40", NUMORAL_TR("Row", "Armenisch"), 1, Left, 114, Glyfob, 27, false, OfValue<ArmenianNumeral>)),
+           Signs(Text("P40", NUMORAL_TR("Row", "Armenisch"), 1, Left, 114, Glyfob, 27, false, OfValue<ArmenianNumeral>))),
     ReadBy(&kArabicIndicDigitsReader,
            DigitText("P6", NUMORAL_TR("Row", "Arabisch"), 1, Left, 76, Glyfo, 27, false, Digits<58>)),
     ReadBy(&kBengaliDigitsReader,
@@ -163,35 +180,35 @@ constexpr std::array<NumeralRow, kRowCount> kRows = {{
            DigitText("P71", NUMORAL_TR("Row", "Tibetisch"), 1, Right, 418, Glyfod, 24, false, Digits<223>)),
     ReadBy(&kCountingRodsReader,
            DigitText("P29", NUMORAL_TR("Row", "Z\xC3\xA4hlstabzahlen"), 1, Right, 494, Glyfod, 27, false, Digits<233>)),
-    Told(Text("P67", NUMORAL_TR("Row", "Postcode"), 2, Right, 228, Glyfoc, 27, false, OfDigits<PostcodeBars>),
-         SpokenBarCode),
+    Explained(BarCodeBuildUp, Told(Text("P67", NUMORAL_TR("Row", "Postcode"), 2, Right, 228, Glyfoc, 27, false, OfDigits<PostcodeBars>),
+         SpokenBarCode)),
     ReadBy(&kAcrophonicReader,
-           Text("P37", NUMORAL_TR("Row", "Altgriechisch"), 1, FullWidth, 0, Glyfob, 27, false, OfValue<AcrophonicNumeral>)),
+           Signs(Text("P37", NUMORAL_TR("Row", "Altgriechisch"), 1, FullWidth, 0, Glyfob, 27, false, OfValue<AcrophonicNumeral>))),
     ReadBy(&kHimyariticReader,
-           DigitText("P39", NUMORAL_TR("Row", "Himyarisch"), 1, Left, 456, Glyfob, 28, false, OfDigits<HimyariticNumeral>,
-                     RightToLeft)),
+           Signs(DigitText("P39", NUMORAL_TR("Row", "Himyarisch"), 1, Left, 456, Glyfob, 28, false, OfDigits<HimyariticNumeral>,
+                     RightToLeft))),
     ReadBy(&kEgyptianReader,
-           Text("P28", NUMORAL_TR("Row", "\xC3\x84gyptisch"), 1, Left, 0, Glyfob, 29, false, OfValue<EgyptianNumeral>)),
+           Signs(Text("P28", NUMORAL_TR("Row", "\xC3\x84gyptisch"), 1, Left, 0, Glyfob, 29, false, OfValue<EgyptianNumeral>))),
     ReadBy(&kAtticReader,
-           Text("P38", NUMORAL_TR("Row", "Attisch"), 1, Left, 190, Glyfob, 27, false, OfValue<AtticNumeral>)),
+           Signs(Text("P38", NUMORAL_TR("Row", "Attisch"), 1, Left, 190, Glyfob, 27, false, OfValue<AtticNumeral>))),
     ReadBy(&kLaoDigitsReader,
            DigitText("P66", NUMORAL_TR("Row", "Laotisch"), 2, Right, 0, Glyfo, 27, false, OfDigits<LaoDigits>)),
     ReadBy(&kExtendedArabicIndicDigitsReader,
            ReadAs(ExtendedArabicIndicDigits,
                   DigitText("P61", NUMORAL_TR("Row", "Farsi"), 1, Left, 304, Glyfo, 27, false, OfDigits<FarsiDigits>))),
     ReadBy(&kKanjiReader,
-           Text("P42", NUMORAL_TR("Row", "Kanji"), 1, Right, 38, Glyfob, 27, false,
-                [](const Entry& e) { return MultiplicativeNumeral(e.value, kKanjiSigns); })),
+           Signs(Text("P42", NUMORAL_TR("Row", "Kanji"), 1, Right, 38, Glyfob, 27, false,
+                [](const Entry& e) { return MultiplicativeNumeral(e.value, kKanjiSigns); }))),
     ReadBy(&kMayaReader,
-           Told(Picture("PB7", NUMORAL_TR("Row", "Maya"), 1, Right, 152, MainRefresh, MayaStrip, Top, {8, 8}, MayaNumerals),
-                SpokenMayaPlaces)),
+           Explained(MayaBuildUp, Told(Picture("PB7", NUMORAL_TR("Row", "Maya"), 1, Right, 152, MainRefresh, MayaStrip, Top, {8, 8}, MayaNumerals),
+                SpokenMayaPlaces))),
     ReadBy(&kIonicReader,
-           Text("P64", NUMORAL_TR("Row", "Ionisch"), 1, Right, 0, Glyfo, 27, false, OfValue<IonicNumeral>)),
+           Signs(Text("P64", NUMORAL_TR("Row", "Ionisch"), 1, Right, 0, Glyfo, 27, false, OfValue<IonicNumeral>))),
     ReadBy(&kHebrewReader,
-           Text("P62", NUMORAL_TR("Row", "Hebr\xC3\xA4isch"), 1, Left, 418, Glyfo, 27, false, OfValue<HebrewNumeral>,
-                RightToLeft)),
-    Told(Text("P9", NUMORAL_TR("Row", "Oxidilogi"), 2, Right, 152, Glyfoc, 27, false, OfValue<OxidilogiDigits>),
-         SpokenValueDigits),
+           Signs(Text("P62", NUMORAL_TR("Row", "Hebr\xC3\xA4isch"), 1, Left, 418, Glyfo, 27, false, OfValue<HebrewNumeral>,
+                RightToLeft))),
+    Explained(ValueDigitsBuildUp, Told(Text("P9", NUMORAL_TR("Row", "Oxidilogi"), 2, Right, 152, Glyfoc, 27, false, OfValue<OxidilogiDigits>),
+         SpokenValueDigits)),
     DigitText("P8", NUMORAL_TR("Row", "Ath-Seikai"), 2, Left, 0, Glyfoc, 27, false, Digits<108>),
     ReadBy(&kKhmerDigitsReader,
            DigitText("P73", NUMORAL_TR("Row", "Khmer"), 2, Left, 532, Glyfob, 24, false, Digits<203>)),
@@ -216,33 +233,26 @@ constexpr std::array<NumeralRow, kRowCount> kRows = {{
     DigitText("P57", NUMORAL_TR("Row", "SpaceKees"), 2, Right, 304, Glyfo, 27, false, Digits<229>),
     DigitText("P21", NUMORAL_TR("Row", "Tenctonese"), 2, Right, 456, Glyfoc, 29, false, Digits<85>),
     DigitText("P17", NUMORAL_TR("Row", "Zentlardy"), 2, Right, 532, Glyfoc, 28, false, Digits<95>),
-    Told(Text("P31", NUMORAL_TR("Row", "D'Ni"), 2, Left, 152, Glyfoc, 24, false, Places<171, 25>), SpokenPlacesIn<25>),
-    Told(Text("P48", NUMORAL_TR("Row", "Four Line"), 2, Left, 266, Glyfod, 27, false, Places<171, 16>),
-         SpokenPlacesIn<16>),
-    Told(Text("P49", NUMORAL_TR("Row", "Ecclemony"), 2, Left, 228, Glyfod, 20, false, Places<187, 16>),
-         SpokenPlacesIn<16>),
-    Told(Text("P23", NUMORAL_TR("Row", "Diamond"), 2, Left, 114, Glyfod, 21, false, Places<207, 16>),
-         SpokenPlacesIn<16>),
-    Told(Text("P45", NUMORAL_TR("Row", "Quadnary"), 2, Right, 266, Glyfod, 20, false, Places<203, 4>),
-         SpokenPlacesIn<4>),
-    Told(Text("P13", NUMORAL_TR("Row", "Dualcode"), 2, Left, 190, Glyfoc, 28, false,
-              [](const Entry& e) { return " " + PositionalGlyphs(e.value, 105, 2); }),
-         SpokenPlacesIn<2>),
-    Told(Text("P4", NUMORAL_TR("Row", "P\xC3\xA9krif"), 2, Right, 190, Glyfod, 27, false,
-              [](const Entry& e) { return "  (" + PositionalGlyphs(e.value, 48, 12) + ")"; }),
-         SpokenPlacesIn<12>),
-    Told(Text("P22", NUMORAL_TR("Row", "Maya-Hierogl."), 1, Right, 190, Glyfoc, 35, false, OfValue<MayaHieroglyphs>),
-         SpokenPlacesIn<20>),
+    InPlaces<25>(Text("P31", NUMORAL_TR("Row", "D'Ni"), 2, Left, 152, Glyfoc, 24, false, Places<171, 25>)),
+    InPlaces<16>(Text("P48", NUMORAL_TR("Row", "Four Line"), 2, Left, 266, Glyfod, 27, false, Places<171, 16>)),
+    InPlaces<16>(Text("P49", NUMORAL_TR("Row", "Ecclemony"), 2, Left, 228, Glyfod, 20, false, Places<187, 16>)),
+    InPlaces<16>(Text("P23", NUMORAL_TR("Row", "Diamond"), 2, Left, 114, Glyfod, 21, false, Places<207, 16>)),
+    InPlaces<4>(Text("P45", NUMORAL_TR("Row", "Quadnary"), 2, Right, 266, Glyfod, 20, false, Places<203, 4>)),
+    InPlaces<2>(Text("P13", NUMORAL_TR("Row", "Dualcode"), 2, Left, 190, Glyfoc, 28, false,
+              [](const Entry& e) { return " " + PositionalGlyphs(e.value, 105, 2); })),
+    InPlaces<12>(Text("P4", NUMORAL_TR("Row", "P\xC3\xA9krif"), 2, Right, 190, Glyfod, 27, false,
+              [](const Entry& e) { return "  (" + PositionalGlyphs(e.value, 48, 12) + ")"; })),
+    InPlaces<20>(Text("P22", NUMORAL_TR("Row", "Maya-Hierogl."), 1, Right, 190, Glyfoc, 35, false, OfValue<MayaHieroglyphs>)),
     ReadBy(&kOldHungarianReader,
-           Text("P53", NUMORAL_TR("Row", "Ungar.Runen"), 1, Right, 456, Glyfod, 27, false, OfValue<OldHungarianNumeral>,
-                RightToLeft)),
+           Signs(Text("P53", NUMORAL_TR("Row", "Ungar.Runen"), 1, Right, 456, Glyfod, 27, false, OfValue<OldHungarianNumeral>,
+                RightToLeft))),
     ReadBy(&kManchuReader,
-           Text("P14", NUMORAL_TR("Row", "Mandschu"), 1, Right, 114, Glyfod, 28, true, OfValue<ManchuNumeral>)),
+           Signs(Text("P14", NUMORAL_TR("Row", "Mandschu"), 1, Right, 114, Glyfod, 28, true, OfValue<ManchuNumeral>))),
     ReadBy(&kGothicReader,
-           Text("P41", NUMORAL_TR("Row", "Gotisch"), 1, Left, 380, Glyfoc, 27, false, OfValue<GothicNumeral>)),
+           Signs(Text("P41", NUMORAL_TR("Row", "Gotisch"), 1, Left, 380, Glyfoc, 27, false, OfValue<GothicNumeral>))),
     ReadBy(&kSuzhouReader,
-           Text("P25", NUMORAL_TR("Row", "Suzhou"), 2, Right, 380, Glyfod, 24, false,
-                [](const Entry& e) { return MultiplicativeNumeral(e.value, kSuzhouSigns); })),
+           Signs(Text("P25", NUMORAL_TR("Row", "Suzhou"), 2, Right, 380, Glyfod, 24, false,
+                [](const Entry& e) { return MultiplicativeNumeral(e.value, kSuzhouSigns); }))),
     ReadBy(&kMorseDigitsReader,
            DigitText("P15", NUMORAL_TR("Row", "Morsecode"), 1, Right, 228, Glyfoe, 19, false, OfDigits<MorseCode>)),
 }};

@@ -13,9 +13,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numoral/glyph_text.h"
 #include "numoral/pictures.h"
+#include "numoral/translatable.h"
 
 namespace numoral {
 
@@ -46,6 +48,9 @@ using TextRule = GlyphText (*)(const Entry&);
 using StripRule = GlyphStripLayout (*)(int32_t value);
 // A row whose signs are drawings or pictures in words (spoken.h).
 using SpokenRule = std::string (*)(const Entry&);
+// How the number the row shows is built in its system (build_up.h).
+struct NumeralRow;
+using BuildUpRule = std::vector<Phrase> (*)(const NumeralRow&, const Entry&);
 
 struct Point {
     int x, y;
@@ -71,6 +76,7 @@ struct NumeralRow {
     Point stripOffset{0, 0};                             // where a paint box's strip is copied to
     SpokenRule spoken = nullptr;  // what the row shows in words, where its signs are drawn
     const NumeralReader* reader = nullptr;  // reads its Unicode text back to the number
+    BuildUpRule buildUp = nullptr;          // the lines that explain the number shown
 };
 
 // The context under which the captions are translated.

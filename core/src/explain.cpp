@@ -1,0 +1,15 @@
+// Numoral — what each row says about itself.
+#include "numoral/explain.h"
+
+#include "numoral/rows.h"
+
+namespace numoral {
+
+Explanation ExplainRow(const NumeralRow& row, const Entry& entry) {
+    const RowAbout* about = AboutRow(row.control);
+    Explanation explanation{about->fullName, about->about, {}};
+    if (row.buildUp != nullptr) explanation.buildUp = row.buildUp(row, entry);
+    return explanation;
+}
+
+}  // namespace numoral

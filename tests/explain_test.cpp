@@ -1,0 +1,172 @@
+// What each row says about the number it shows, in German, as the core writes it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "numoral/build_up.h"
+#include "numoral/explain.h"
+#include "numoral/row_text.h"
+#include "numoral/rows.h"
+
+namespace numoral {
+namespace {
+
+std::string BuildUpOf(std::string_view caption, std::string_view digits) {
+    const NumeralRow* row = FindRowByName(caption);
+    EXPECT_NE(row, nullptr) << caption;
+    if (row == nullptr) return {};
+    const Entry entry{digits, std::stoi(std::string(digits), nullptr, 10)};
+    std::string lines;
+    for (const Phrase& phrase : ExplainRow(*row, entry).buildUp) lines += InGerman(phrase);
+    return lines;
+}
+
+struct WorkedExample {
+    std::string_view caption, digits, buildUp;
+};
+
+// One or two rows of every family, at 0, 1, 1987 and 79999.
+const WorkedExample kWorkedExamples[] = {
+    {"R\xC3\xB6misch", "1987", "1987 = M (1000) + CM (900) + LXXX (80) + VII (7)"},
+    {"R\xC3\xB6misch", "79999", "79999 = LXXIX'M (79000) + CM (900) + XC (90) + IX (9)"},
+    {"R\xC3\xB6misch", "0", "F\xC3\xBCr 0 hat dieses System kein Zeichen; die Zeile bleibt leer."},
+    {"R\xC3\xB6misch", "1", "1 = I (1)"},
+    {"Kanji", "1987",
+     "1987 = \xE5\x8D\x83 (1000) + \xE4\xB9\x9D\xE7\x99\xBE (900) + \xE5\x85\xAB\xE5\x8D\x81 (80) + "
+     "\xE4\xB8\x83 (7)"},
+    {"Kanji", "79999",
+     "79999 = \xE4\xB8\x83\xE4\xB8\x87 (70000) + \xE4\xB9\x9D\xE5\x8D\x83 (9000) + "
+     "\xE4\xB9\x9D\xE7\x99\xBE (900) + \xE4\xB9\x9D\xE5\x8D\x81 (90) + \xE4\xB9\x9D (9)"},
+    // Hebrew writes 15 as 9 + 6 (טו) and the thousands as a count with a geresh.
+    {"Hebr\xC3\xA4isch", "15", "15 = \xD7\x98\xD7\x95 (15)"},
+    {"Hebr\xC3\xA4isch", "79999",
+     "79999 = \xD7\xA2\xD7\x98\xD7\xB3 (79000) + \xD7\xA5 (900) + \xD7\xA6 (90) + \xD7\x98 (9)"},
+    // Old Hungarian holds its smallest signs first in logical order.
+    {"Ungar.Runen", "1987",
+     "1987 = \xF0\x90\xB3\xBF\xF0\x90\xB3\xBA (1000) + "
+     "\xF0\x90\xB3\xBE\xF0\x90\xB3\xBE\xF0\x90\xB3\xBE\xF0\x90\xB3\xBE\xF0\x90\xB3\xBE"
+     "\xF0\x90\xB3\xBE\xF0\x90\xB3\xBE\xF0\x90\xB3\xBE\xF0\x90\xB3\xBE (900) + "
+     "\xF0\x90\xB3\xBC\xF0\x90\xB3\xBC\xF0\x90\xB3\xBC\xF0\x90\xB3\xBD (80) + "
+     "\xF0\x90\xB3\xBA\xF0\x90\xB3\xBA\xF0\x90\xB3\xBB (7)"},
+    {"Amharisch", "1987",
+     "1987 = \xE1\x8D\xB2\xE1\x8D\xBB (1000) + \xE1\x8D\xB1\xE1\x8D\xBB (900) + \xE1\x8D\xB9 (80) + "
+     "\xE1\x8D\xAF (7)"},
+    {"Maya", "1987",
+     "1987 = 5 \xC3\x97 360 + 9 \xC3\x97 20 + 7: die Kalenderz\xC3\xA4hlung, deren zweite Stelle "
+     "bis 18 z\xC3\xA4hlt"},
+    {"Maya", "79999",
+     "79999 = 11 \xC3\x97 7200 + 2 \xC3\x97 360 + 3 \xC3\x97 20 + 19: die Kalenderz\xC3\xA4hlung, "
+     "deren zweite Stelle bis 18 z\xC3\xA4hlt"},
+    {"Maya-Hierogl.", "1987", "Basis 20: 1987 = 4 \xC3\x97 400 + 19 \xC3\x97 20 + 7"},
+    {"Assyrisch", "1987", "Basis 60: 1987 = 33 \xC3\x97 60 + 7"},
+    {"Assyrisch", "0", "Basis 60: 0 = 0"},
+    {"Diamond", "79999",
+     "Basis 16: 79999 = 1 \xC3\x97 65536 + 3 \xC3\x97 4096 + 8 \xC3\x97 256 + 7 \xC3\x97 16 + 15"},
+    {"Dualcode", "1", "Basis 2: 1 = 1"},
+    {"Arabisch", "1987", "Die Ziffern 1 9 8 7 des Dezimalsystems, jede mit ihrem Zeichen"},
+    {"Arabisch", "0", "Die Ziffern 0 des Dezimalsystems, jede mit ihrem Zeichen"},
+    {"Klingon", "79999", "Die Ziffern 7 9 9 9 9 des Dezimalsystems, jede mit ihrem Zeichen"},
+    {"Oxidilogi", "0001", "Die Ziffern 1 des Dezimalsystems, jede mit ihrem Zeichen"},
+    {"Postcode", "1987", "Der Strichcode der Ziffern 1 9 8 7"},
+    {"Hieratisch", "79999",
+     "79999 = 7 \xC3\x97 10000 + 9000 + 900 + 90 + 9: ein Zeichen f\xC3\xBC"
+     "r jeden Teil"},
+    {"Hieratisch", "0", "F\xC3\xBCr 0 hat dieses System kein Zeichen; die Zeile bleibt leer."},
+};
+
+TEST(ExplainRow, WorkedExamples) {
+    for (const WorkedExample& example : kWorkedExamples) {
+        EXPECT_EQ(BuildUpOf(example.caption, example.digits), example.buildUp)
+            << example.caption << " at " << example.digits;
+    }
+}
+
+TEST(ExplainRow, TypedCharactersThatAreNoDigitsAreNamedAsTyped) {
+    const NumeralRow& arabic = *FindRowByName("Arabisch");
+    const Explanation explanation = ExplainRow(arabic, Entry{"$7C3", 1987});
+    ASSERT_EQ(explanation.buildUp.size(), 1u);
+    EXPECT_EQ(InGerman(explanation.buildUp[0]),
+              "Die getippten Zeichen $ 7 C 3, jedes mit seinem Zeichen");
+}
+
+TEST(ExplainRow, EveryRowHasItsFixedTextsAndABuildUp) {
+    for (const NumeralRow& row : AllRows()) {
+        const Explanation explanation = ExplainRow(row, Entry{"1987", 1987});
+        EXPECT_FALSE(explanation.fullName.text.empty()) << row.caption;
+        EXPECT_FALSE(explanation.about.text.empty()) << row.caption;
+        EXPECT_EQ(explanation.buildUp.size(), 1u) << row.caption;
+    }
+}
+
+// The text a sign row shows, without blanks between words and the Old South Arabian
+// numeric indicator that frames a whole numeral.
+std::string Signs(const NumeralRow& row, int32_t value) {
+    const std::string digits = std::to_string(value);
+    std::string text = ReadRowFor(row, Entry{digits, value}).text;
+    for (size_t at; (at = text.find("\xF0\x90\xA9\xBF")) != std::string::npos;) text.erase(at, 4);
+    std::erase(text, ' ');
+    return text;
+}
+
+// Every value of every sign row: the groups add up to the value, each group is written
+// as the row writes its part, and together, in one order or the other, they are the
+// row's own text. A grouping that fell back to the whole number as one group would
+// still pass; the next test counts those.
+TEST(SignGroups, EveryValueOfEverySignRowMakesUpTheRowsText) {
+    for (const NumeralRow& row : AllRows()) {
+        if (row.buildUp != SignsBuildUp) continue;
+        for (int32_t value = 0; value <= 79999; ++value) {
+            const std::vector<SignGroup> groups = SignGroupsOf(row, value);
+            int32_t sum = 0;
+            std::string forward, backward;
+            for (const SignGroup& group : groups) sum += group.value;
+            for (auto it = groups.begin(); it != groups.end(); ++it) forward += it->signs;
+            for (auto it = groups.rbegin(); it != groups.rend(); ++it) backward += it->signs;
+            const std::string whole = Signs(row, value);
+            ASSERT_EQ(sum, value) << row.caption;
+            ASSERT_TRUE(forward == whole || backward == whole) << row.caption << " at " << value;
+            ASSERT_TRUE(std::ranges::is_sorted(groups, std::greater{}, &SignGroup::value));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numoral
+
+namespace numoral {
+namespace {
+
+// The groups a number has at the fewest when a row writes the count of thousands as one
+// group (as Roman LXXIX'M) and each lower decimal place apart.
+int FewestGroups(int32_t value) {
+    int count = value >= 1000 ? 1 : 0;
+    for (value %= 1000; value > 0; value /= 10) count += value % 10 != 0;
+    return count;
+}
+
+// Groups joined beyond the decimal places are the row's own convention, never a
+// grouping that failed: Hebrew joins 15 and 16, Manchu has a word of its own for 15
+// (tofohon), and Sanskrit writes a pair of places as one
+// syllable.
+TEST(SignGroups, OnlyHebrewManchuAndSanskritJoinPlaces) {
+    for (const NumeralRow& row : AllRows()) {
+        if (row.buildUp != SignsBuildUp) continue;
+        int joined = 0;
+        for (int32_t value = 0; value <= 79999; ++value) {
+            const size_t groups = SignGroupsOf(row, value).size();
+            joined += static_cast<int>(groups) < FewestGroups(value) ? 1 : 0;
+        }
+        const std::string_view caption = row.caption;
+        if (caption == "Hebr\xC3\xA4isch") {
+            EXPECT_EQ(joined, 800 * 2) << "15 and 16 in every hundred";
+        } else if (caption == "Mandschu") {
+            EXPECT_EQ(joined, 800) << "15 in every hundred";
+        } else if (caption != "Sanskrit") {
+            EXPECT_EQ(joined, 0) << caption;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numoral
