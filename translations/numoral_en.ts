@@ -463,12 +463,12 @@ Decimal place value, one digit per place.</translation>
     <message>
         <source>Ziffern der Rechenstäbchen, mit denen in China auf dem Rechenbrett
 gerechnet wurde. Dezimal: 1–5 sind so viele Stäbe, ab 6 gilt ein
-Querstab fünf. Die Zeile zeigt jede Stelle in der stehenden Form
-der Einer, die Null als Kreis.</source>
+Querstab fünf. Die Zeile zeigt jede Stelle in der Form, die Unicode
+für die Einer führt, und die Null als Kreis.</source>
         <translation>Numerals of the counting rods, with which China reckoned on the
 counting board. Decimal: 1–5 are as many rods, from 6 on a crossing
-rod counts five. The row shows every place in the upright form of
-the units, zero as a circle.</translation>
+rod counts five. The row shows every place in the form that Unicode
+lists for the units, and zero as a circle.</translation>
     </message>
     <message>
         <source>Postcode (Strichcode der Briefpost)</source>
@@ -945,25 +945,25 @@ The blocks are this program&apos;s own drawings.</translation>
         <translation>Old Hungarian numerals (rovás script)</translation>
     </message>
     <message>
-        <source>Zahlzeichen der altungarischen Kerbschrift (Székler Schrift).
-Zeichen für 1, 5, 10, 50, 100 werden addiert, von rechts nach links
-geschrieben; Tausender: ihre Anzahl, dann das Tausenderzeichen.
-Ein Zeichen für 500 hat die Zeile nicht.</source>
-        <translation>Numerals of the Old Hungarian carved script (Székely script).
-Signs for 1, 5, 10, 50, 100 are added, written from right to left;
-thousands: their count, then the thousands sign.
-The row has no sign for 500.</translation>
+        <source>Zahlzeichen der altungarischen Kerbschrift (Székler Schrift), die von
+rechts nach links läuft. Zeichen für 1, 5, 10, 50, 100 werden addiert,
+in der Zeile die Einer rechts; Tausender: ihre Anzahl links neben
+dem Tausenderzeichen. Ein Zeichen für 500 hat die Zeile nicht.</source>
+        <translation>Numerals of the Old Hungarian carved script (Székely script), which
+runs from right to left. Signs for 1, 5, 10, 50, 100 are added, in
+the row the units on the right; thousands: their count left of the
+thousands sign. The row has no sign for 500.</translation>
     </message>
     <message>
         <source>Mandschurische Zahlwörter</source>
         <translation>Manchu number words</translation>
     </message>
     <message>
-        <source>Zahlwörter der Mandschu, Sprache der Qing-Dynastie (1644–1912).
+        <source>Zahlwörter des Mandschurischen, Amtssprache der Qing (1644–1912).
 Eigene Wörter für 1–10, 15 und die Zehner 20–90; die Stellenwörter
 tanggū 100, minggan 1000, tumen 10 000 folgen ihrer Anzahl.
 Die senkrecht geschriebenen Wörter liegen in der Zeile quer.</source>
-        <translation>Number words of Manchu, language of the Qing dynasty (1644–1912).
+        <translation>Number words of Manchu, an official language of the Qing (1644–1912).
 Words of their own for 1–10, 15 and the tens 20–90; the place words
 tanggū 100, minggan 1000, tumen 10,000 follow their count.
 The vertically written words lie across the row.</translation>

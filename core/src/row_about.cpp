@@ -136,8 +136,8 @@ constexpr RowAbout kAbout[] = {
      NUMORAL_TR("RowAbout",
                 "Ziffern der Rechenstäbchen, mit denen in China auf dem Rechenbrett\n"
                 "gerechnet wurde. Dezimal: 1–5 sind so viele Stäbe, ab 6 gilt ein\n"
-                "Querstab fünf. Die Zeile zeigt jede Stelle in der stehenden Form\n"
-                "der Einer, die Null als Kreis.")},
+                "Querstab fünf. Die Zeile zeigt jede Stelle in der Form, die Unicode\n"
+                "für die Einer führt, und die Null als Kreis.")},
     // tools/fonts/designs/bars.py and the pattern table of digit_substitution.cpp.
     {"P67", NUMORAL_TR("RowAbout", "Postcode (Strichcode der Briefpost)"),
      NUMORAL_TR("RowAbout",
@@ -396,15 +396,15 @@ constexpr RowAbout kAbout[] = {
     // Unicode chart Old Hungarian (U+10C80–U+10CFF), the numbers U+10CFA–U+10CFF.
     {"P53", NUMORAL_TR("RowAbout", "Altungarische Zahlzeichen (Kerbschrift)"),
      NUMORAL_TR("RowAbout",
-                "Zahlzeichen der altungarischen Kerbschrift (Székler Schrift).\n"
-                "Zeichen für 1, 5, 10, 50, 100 werden addiert, von rechts nach links\n"
-                "geschrieben; Tausender: ihre Anzahl, dann das Tausenderzeichen.\n"
-                "Ein Zeichen für 500 hat die Zeile nicht.")},
+                "Zahlzeichen der altungarischen Kerbschrift (Székler Schrift), die von\n"
+                "rechts nach links läuft. Zeichen für 1, 5, 10, 50, 100 werden addiert,\n"
+                "in der Zeile die Einer rechts; Tausender: ihre Anzahl links neben\n"
+                "dem Tausenderzeichen. Ein Zeichen für 500 hat die Zeile nicht.")},
     // Jerry Norman, A Concise Manchu-English Lexicon (1978), the numbers; the Qing
     // dynasty's language; tools/fonts/tables.py (the words).
     {"P14", NUMORAL_TR("RowAbout", "Mandschurische Zahlwörter"),
      NUMORAL_TR("RowAbout",
-                "Zahlwörter der Mandschu, Sprache der Qing-Dynastie (1644–1912).\n"
+                "Zahlwörter des Mandschurischen, Amtssprache der Qing (1644–1912).\n"
                 "Eigene Wörter für 1–10, 15 und die Zehner 20–90; die Stellenwörter\n"
                 "tanggū 100, minggan 1000, tumen 10 000 folgen ihrer Anzahl.\n"
                 "Die senkrecht geschriebenen Wörter liegen in der Zeile quer.")},
