@@ -95,13 +95,16 @@ constexpr RowAbout kAbout[] = {
                 "dazu Zeige-, Mittel-, Ringfinger; offene Hand 5, Faust 0; 6–9 sind\n"
                 "eine offene Hand und eine zweite mit 1–4. Eine Hand je Ziffer;\n"
                 "die Hände sind eigene Zeichnungen dieses Programms.")},
-    // Article "Winkeralphabet" (de.wikipedia.org); tools/fonts/designs/semaphore.py.
+    // "Semaphore Flag Signalling System" (freepages.rootsweb.ancestry.com/~wakefield/
+    // international/semaphore.html) and "Flag Semaphore" (rumkin.com/tools/cipher/
+    // flag-semaphore/): after the numeral sign A to I are 1 to 9 and K is 0, J means
+    // "letters follow"; tools/fonts/designs/semaphore.py, which draws 0 as J.
     {"P7", NUMORAL_TR("RowAbout", "Winkeralphabet (Flaggensemaphor)"),
      NUMORAL_TR("RowAbout",
                 "Winkeralphabet mit zwei Flaggen, aus der Seefahrt. Nach dem\n"
-                "Zahlenzeichen sind 1–9 und 0 die Armstellungen der Buchstaben A–J.\n"
-                "Ein Winker je Ziffer; die Figur ist eine eigene Zeichnung dieses\n"
-                "Programms, die Armstellungen folgen dem Winkeralphabet.")},
+                "Zahlenzeichen gelten A–I als 1–9 und K als 0; die Zeile zeigt die 0\n"
+                "als J. Ein Winker je Ziffer; die Figur ist eine eigene Zeichnung\n"
+                "dieses Programms, die Armstellungen folgen dem Winkeralphabet.")},
     // Unicode chart NKo (U+07C0–U+07FF) and the Unicode Standard's section on N'Ko:
     // the script's creation by Solomana Kanté in 1949, its digits right to left.
     {"P72", NUMORAL_TR("RowAbout", "N'Ko-Ziffern"),
