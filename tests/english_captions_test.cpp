@@ -32,7 +32,7 @@ qreal CaptionAdvance(const QString& caption) {
 }
 
 class English : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en"));
     }
@@ -44,10 +44,9 @@ protected:
     }
 
     QString EnglishOf(const Source& source) const {
-        return english_.translate(QByteArray(source.context.data(),
-                                             static_cast<qsizetype>(source.context.size())),
-                                  QByteArray(source.text.data(),
-                                             static_cast<qsizetype>(source.text.size())));
+        return english_.translate(
+            QByteArray(source.context.data(), static_cast<qsizetype>(source.context.size())),
+            QByteArray(source.text.data(), static_cast<qsizetype>(source.text.size())));
     }
 
     QTranslator english_;
@@ -90,7 +89,8 @@ TEST_F(English, EveryRowsFixedTextsAreTranslatedLineForLine) {
 
         const QString text = EnglishOf(about.about);
         ASSERT_FALSE(text.trimmed().isEmpty());
-        EXPECT_EQ(text.count(QLatin1Char('\n')), ToQString(about.about.text).count(QLatin1Char('\n')))
+        EXPECT_EQ(text.count(QLatin1Char('\n')),
+                  ToQString(about.about.text).count(QLatin1Char('\n')))
             << text.toStdString();
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             EXPECT_FALSE(line.trimmed().isEmpty()) << text.toStdString();
