@@ -5,239 +5,1010 @@
     <name>Row</name>
     <message>
         <source>Koreanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Korean</translation>
     </message>
     <message>
         <source>Hieratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hieratic</translation>
     </message>
     <message>
         <source>Assyrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Assyrian</translation>
     </message>
     <message>
         <source>Römisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Roman</translation>
     </message>
     <message>
         <source>Amharisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethiopic</translation>
     </message>
     <message>
         <source>Sanskrit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aryabhata</translation>
     </message>
     <message>
         <source>Armenisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenian</translation>
     </message>
     <message>
         <source>Arabisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabic-Indic</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengali</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Devanagari</translation>
     </message>
     <message>
         <source>Fingerzahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger count</translation>
     </message>
     <message>
         <source>Semaphor</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaphore</translation>
     </message>
     <message>
         <source>N&apos;Ko</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;Ko</translation>
     </message>
     <message>
         <source>Braille</source>
-        <translation type="unfinished"></translation>
+        <translation>Braille</translation>
     </message>
     <message>
         <source>Brahmi</source>
-        <translation type="unfinished"></translation>
+        <translation>Brahmi</translation>
     </message>
     <message>
         <source>Tibetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tibetan</translation>
     </message>
     <message>
         <source>Zählstabzahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting rods</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode</translation>
     </message>
     <message>
         <source>Altgriechisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrophonic</translation>
     </message>
     <message>
         <source>Himyarisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Himyaritic</translation>
     </message>
     <message>
         <source>Ägyptisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyptian</translation>
     </message>
     <message>
         <source>Attisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Attic</translation>
     </message>
     <message>
         <source>Laotisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lao</translation>
     </message>
     <message>
         <source>Farsi</source>
-        <translation type="unfinished"></translation>
+        <translation>Persian</translation>
     </message>
     <message>
         <source>Kanji</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanji</translation>
     </message>
     <message>
         <source>Maya</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya</translation>
     </message>
     <message>
         <source>Ionisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionic</translation>
     </message>
     <message>
         <source>Hebräisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebrew</translation>
     </message>
     <message>
         <source>Oxidilogi</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxidilogi</translation>
     </message>
     <message>
         <source>Ath-Seikai</source>
-        <translation type="unfinished"></translation>
+        <translation>Ath-Seikai</translation>
     </message>
     <message>
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Khmer</translation>
     </message>
     <message>
         <source>Narn</source>
-        <translation type="unfinished"></translation>
+        <translation>Narn</translation>
     </message>
     <message>
         <source>Futurama</source>
-        <translation type="unfinished"></translation>
+        <translation>Futurama</translation>
     </message>
     <message>
         <source>Stargate-Antik</source>
-        <translation type="unfinished"></translation>
+        <translation>Stargate</translation>
     </message>
     <message>
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kannada</translation>
     </message>
     <message>
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamil</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai</translation>
     </message>
     <message>
         <source>Gorwelion</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorwelion</translation>
     </message>
     <message>
         <source>Klingon</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingon</translation>
     </message>
     <message>
         <source>Osmanya</source>
-        <translation type="unfinished"></translation>
+        <translation>Osmanya</translation>
     </message>
     <message>
         <source>Dancing Men</source>
-        <translation type="unfinished"></translation>
+        <translation>Dancing Men</translation>
     </message>
     <message>
         <source>Kayah</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayah Li</translation>
     </message>
     <message>
         <source>Mong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmong</translation>
     </message>
     <message>
         <source>SpaceKees</source>
-        <translation type="unfinished"></translation>
+        <translation>SpaceKees</translation>
     </message>
     <message>
         <source>Tenctonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenctonese</translation>
     </message>
     <message>
         <source>Zentlardy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentlardy</translation>
     </message>
     <message>
         <source>D&apos;Ni</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;ni</translation>
     </message>
     <message>
         <source>Four Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Four Line</translation>
     </message>
     <message>
         <source>Ecclemony</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecclemony</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamond</translation>
     </message>
     <message>
         <source>Quadnary</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadnary</translation>
     </message>
     <message>
         <source>Dualcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Binary</translation>
     </message>
     <message>
         <source>Pékrif</source>
-        <translation type="unfinished"></translation>
+        <translation>Pékrif</translation>
     </message>
     <message>
         <source>Maya-Hierogl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya glyphs</translation>
     </message>
     <message>
         <source>Ungar.Runen</source>
-        <translation type="unfinished"></translation>
+        <translation>Old Hungarian</translation>
     </message>
     <message>
         <source>Mandschu</source>
-        <translation type="unfinished"></translation>
+        <translation>Manchu</translation>
     </message>
     <message>
         <source>Gotisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Gothic</translation>
     </message>
     <message>
         <source>Suzhou</source>
-        <translation type="unfinished"></translation>
+        <translation>Suzhou</translation>
     </message>
     <message>
         <source>Morsecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Morse code</translation>
+    </message>
+</context>
+<context>
+    <name>RowAbout</name>
+    <message>
+        <source>Sino-koreanische Zahlwörter</source>
+        <translation>Sino-Korean numerals</translation>
+    </message>
+    <message>
+        <source>Koreanische Zahlwörter chinesischen Ursprungs, in Hangul-Silben.
+Je Stelle ein Ziffernwort (il, i, sam … gu) vor dem Stellenwort:
+sip 10, baek 100, cheon 1000, man 10 000; eine Eins davor entfällt.
+Die Bilder zeigen die Silben aus der Schrift Noto Sans CJK.</source>
+        <translation>Korean number words of Chinese origin, written in Hangul syllables.
+For each place a digit word (il, i, sam … gu) before the place word:
+sip 10, baek 100, cheon 1000, man 10,000; a one before it is dropped.
+The pictures show the syllables from the typeface Noto Sans CJK.</translation>
+    </message>
+    <message>
+        <source>Hieratische Zahlzeichen</source>
+        <translation>Hieratic numerals</translation>
+    </message>
+    <message>
+        <source>Schreibschrift der altägyptischen Schreiber, auf Papyrus und Scherben.
+Je Stelle ein Zeichen für ihren ganzen Wert (wie 7, 70, 700, 7000);
+Zehntausender: ihre Anzahl, dann das Zeichen für 10 000.
+Eigene Zeichnungen nach Möller, die meisten Zeichen nachgebildet.</source>
+        <translation>Cursive hand of the ancient Egyptian scribes, on papyrus and sherds.
+One sign per place for its whole value (such as 7, 70, 700, 7000);
+ten thousands: their count, then the sign for 10,000.
+Own drawings after Möller, most of the signs reconstructed.</translation>
+    </message>
+    <message>
+        <source>Assyrische Keilschriftzahlen</source>
+        <translation>Assyrian cuneiform numerals</translation>
+    </message>
+    <message>
+        <source>Keilschrift Mesopotamiens, hier in neuassyrischen Zeichenformen.
+Basis 60 mit Stellen für 3600, 60 und 1: je Stelle Winkelhaken für
+die Zehner, senkrechte Keile für 1–9; zwei schräge Keile für leer.
+Die Bilder sind eigene Zeichnungen dieses Programms.</source>
+        <translation>Cuneiform of Mesopotamia, here in Neo-Assyrian sign forms.
+Base 60 with places for 3600, 60 and 1: in each, corner wedges for
+the tens, upright wedges for 1–9; two slanting wedges for empty.
+The pictures are this program&apos;s own drawings.</translation>
+    </message>
+    <message>
+        <source>Römische Zahlschrift</source>
+        <translation>Roman numerals</translation>
+    </message>
+    <message>
+        <source>Zahlschrift des antiken Rom, in Europa bis in die Neuzeit üblich.
+I 1, V 5, X 10, L 50, C 100, D 500, M 1000 werden addiert;
+IV, IX, XL, XC, CD, CM ziehen ab. Bis 4999 steht M mehrfach,
+ab 5000 schreibt die Zeile die Tausender als Zahl vor &apos;M.</source>
+        <translation>Numerals of ancient Rome, usual in Europe into modern times.
+I 1, V 5, X 10, L 50, C 100, D 500, M 1000 are added;
+IV, IX, XL, XC, CD, CM subtract. Up to 4999 M is repeated,
+from 5000 on the row writes the thousands as a number before &apos;M.</translation>
+    </message>
+    <message>
+        <source>Äthiopische Zahlzeichen</source>
+        <translation>Ethiopic numerals</translation>
+    </message>
+    <message>
+        <source>Zahlzeichen der Ge&apos;ez-Schrift, mit der in Äthiopien und Eritrea
+Amharisch und andere Sprachen geschrieben werden. Eigene Zeichen
+für 1–9 und 10–90; vor den Zeichen für 100 und 10 000 steht ihre
+Anzahl, 1000 sind zehn Hunderte. Ein Zeichen für null fehlt.</source>
+        <translation>Numerals of the Ge&apos;ez script, in which Amharic and other languages
+of Ethiopia and Eritrea are written. Signs of their own
+for 1–9 and 10–90; the signs for 100 and 10,000 have their count
+before them, 1000 is ten hundreds. There is no sign for zero.</translation>
+    </message>
+    <message>
+        <source>Āryabhaṭas Silbenzahlen (Sanskrit)</source>
+        <translation>Āryabhaṭa&apos;s syllable numerals (Sanskrit)</translation>
+    </message>
+    <message>
+        <source>Silbenzahlen des Astronomen Āryabhaṭa im Āryabhaṭīya (499 n. Chr.).
+Konsonanten zählen: ka … ma 1–25, ya … sa 30–90; mit dem Vokal i
+gilt die Silbe 100-mal, mit u 10 000-mal. Die Silben werden addiert;
+die Zeile schreibt sie in Devanagari, die kleinsten links.</source>
+        <translation>Syllable numerals of the astronomer Āryabhaṭa (Āryabhaṭīya, 499 CE).
+Consonants count: ka … ma 1–25, ya … sa 30–90; with the vowel i
+a syllable counts 100 times, with u 10,000 times. Syllables add up;
+the row writes them in Devanagari, the smallest on the left.</translation>
+    </message>
+    <message>
+        <source>Armenische Zahlbuchstaben</source>
+        <translation>Armenian letter numerals</translation>
+    </message>
+    <message>
+        <source>Die 36 Buchstaben des Alphabets von Mesrop Maschtoz (um 405) stehen
+für 1–9, 10–90, 100–900 und 1000–9000; ihre Werte werden addiert.
+Zehntausender schreibt die Zeile mit den Buchstaben der Einer,
+ohne Kennzeichen (10 000 wie 1).</source>
+        <translation>The 36 letters of Mesrop Mashtots&apos; alphabet (about 405) stand
+for 1–9, 10–90, 100–900 and 1000–9000; their values are added.
+The row writes ten thousands with the letters of the units,
+unmarked (10,000 as 1).</translation>
+    </message>
+    <message>
+        <source>Arabisch-indische Ziffern</source>
+        <translation>Arabic-Indic digits</translation>
+    </message>
+    <message>
+        <source>Die Ziffern der arabischen Schrift, in den arabischen Ländern des
+Nahen Ostens neben den europäischen Ziffern in Gebrauch.
+Dezimales Stellenwertsystem; auch in der von rechts nach links
+laufenden Schrift steht die höchste Stelle links.</source>
+        <translation>The digits of the Arabic script, used beside the European digits
+in the Arab countries of the Middle East.
+Decimal place value; even in the right-to-left script
+the highest place stands on the left.</translation>
+    </message>
+    <message>
+        <source>Bengalische Ziffern</source>
+        <translation>Bengali digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der bengalischen Schrift, mit der Bengalisch und Assamesisch
+geschrieben werden (Bangladesch, Osten Indiens).
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Digits of the Bengali script, in which Bengali and Assamese
+are written (Bangladesh, eastern India).
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Devanagari-Ziffern</source>
+        <translation>Devanagari digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der Devanagari-Schrift, in der Hindi, Marathi, Nepali und
+Sanskrit geschrieben werden.
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Digits of the Devanagari script, in which Hindi, Marathi, Nepali and
+Sanskrit are written.
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Fingerzahlen (deutsches Fingerzählen)</source>
+        <translation>Finger numerals (German finger counting)</translation>
+    </message>
+    <message>
+        <source>Zählen an den Fingern, wie im deutschen Sprachraum üblich: Daumen 1,
+dazu Zeige-, Mittel-, Ringfinger; offene Hand 5, Faust 0; 6–9 sind
+eine offene Hand und eine zweite mit 1–4. Eine Hand je Ziffer;
+die Hände sind eigene Zeichnungen dieses Programms.</source>
+        <translation>Counting on the fingers as usual where German is spoken: thumb 1,
+then index, middle, ring finger; open hand 5, fist 0; 6–9 are
+an open hand and a second one showing 1–4. One hand per digit;
+the hands are this program&apos;s own drawings.</translation>
+    </message>
+    <message>
+        <source>Winkeralphabet (Flaggensemaphor)</source>
+        <translation>Flag semaphore</translation>
+    </message>
+    <message>
+        <source>Winkeralphabet mit zwei Flaggen, aus der Seefahrt. Nach dem
+Zahlenzeichen gelten A–I als 1–9 und K als 0; die Zeile zeigt die 0
+als J. Ein Winker je Ziffer; die Figur ist eine eigene Zeichnung
+dieses Programms, die Armstellungen folgen dem Winkeralphabet.</source>
+        <translation>Flag semaphore with two flags, from seafaring. After the numeral
+sign, A–I stand for 1–9 and K for 0; the row shows 0 as J.
+One signaller per digit; the figure is this program&apos;s own drawing,
+the arm positions follow flag semaphore.</translation>
+    </message>
+    <message>
+        <source>N&apos;Ko-Ziffern</source>
+        <translation>N&apos;Ko digits</translation>
+    </message>
+    <message>
+        <source>N&apos;Ko, 1949 von Solomana Kanté für die Manding-Sprachen Westafrikas
+geschaffen. Dezimales Stellenwertsystem; die Schrift läuft von
+rechts nach links, auch die Zahlen: die höchste Stelle steht rechts.</source>
+        <translation>N&apos;Ko, created in 1949 by Solomana Kanté for the Manding languages of
+West Africa. Decimal place value; the script runs from right to
+left, numbers too: the highest place stands on the right.</translation>
+    </message>
+    <message>
+        <source>Braille-Ziffern (Blindenschrift)</source>
+        <translation>Braille digits</translation>
+    </message>
+    <message>
+        <source>Punktschrift für Blinde nach Louis Braille (1809–1852).
+Die Ziffern 1–9 und 0 sind die Zeichen der Buchstaben a–j; vor der
+Zahl steht sonst das Zahlzeichen (Punkte 3-4-5-6), das die Zeile
+nicht zeigt. Eine Zelle je Ziffer.</source>
+        <translation>Raised-dot writing for the blind after Louis Braille (1809–1852).
+The digits 1–9 and 0 are the cells of the letters a–j; before the
+number stands the number sign (dots 3-4-5-6), which the row
+does not show. One cell per digit.</translation>
+    </message>
+    <message>
+        <source>Brahmi-Ziffern</source>
+        <translation>Brahmi digits</translation>
+    </message>
+    <message>
+        <source>Brahmi, die alte Schrift Indiens, Vorfahr der Devanagari.
+Die Zeile zeigt die Dezimalziffern 0–9, die Unicode für Brahmi führt;
+die alten Inschriften zählten mit eigenen Zeichen für Einer, Zehner,
+Hunderte und Tausender.</source>
+        <translation>Brahmi, the old script of India, ancestor of Devanagari.
+The row shows the decimal digits 0–9 that Unicode lists for Brahmi;
+the old inscriptions counted with signs of their own for units,
+tens, hundreds and thousands.</translation>
+    </message>
+    <message>
+        <source>Tibetische Ziffern</source>
+        <translation>Tibetan digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der tibetischen Schrift (Tibet, Bhutan, Ladakh).
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Digits of the Tibetan script (Tibet, Bhutan, Ladakh).
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Chinesische Zählstabziffern</source>
+        <translation>Chinese counting-rod numerals</translation>
+    </message>
+    <message>
+        <source>Ziffern der Rechenstäbchen, mit denen in China auf dem Rechenbrett
+gerechnet wurde. Dezimal: 1–5 sind so viele Stäbe, ab 6 gilt ein
+Querstab fünf. Die Zeile zeigt jede Stelle in der Form, die Unicode
+für die Einer führt, und die Null als Kreis.</source>
+        <translation>Numerals of the counting rods, with which China reckoned on the
+counting board. Decimal: 1–5 are as many rods, from 6 on a crossing
+rod counts five. The row shows every place in the form that Unicode
+lists for the units, and zero as a circle.</translation>
+    </message>
+    <message>
+        <source>Postcode (Strichcode der Briefpost)</source>
+        <translation>Postcode (bar code of letter mail)</translation>
+    </message>
+    <message>
+        <source>Strichcode in der Art der Codes, mit denen die Post Briefe sortiert.
+Jede Ziffer sind fünf Stellen, drei mit Strich und zwei leer;
+jede Ziffer hat ihr eigenes Muster der zwei Lücken.
+Die Striche sind eine eigene Zeichnung dieses Programms.</source>
+        <translation>A bar code in the manner of the codes by which the post sorts mail.
+Every digit is five places, three with a bar and two empty;
+every digit has its own pattern of the two gaps.
+The bars are this program&apos;s own drawing.</translation>
+    </message>
+    <message>
+        <source>Griechische akrophonische Zahlen</source>
+        <translation>Greek acrophonic numerals</translation>
+    </message>
+    <message>
+        <source>Zahlen der griechischen Inschriften aus den Anfangsbuchstaben der
+Zahlwörter: Π (pente) 5, Δ (deka) 10, Η (hekaton) 100, Χ 1000,
+Μ 10 000, dazu Ι für 1 und Π mit Δ für 50. Die Werte werden addiert;
+diese Form hat keine Zeichen für 500 und 5000.</source>
+        <translation>Numerals of Greek inscriptions from the first letters of the number
+words: Π (pente) 5, Δ (deka) 10, Η (hekaton) 100, Χ 1000,
+Μ 10,000, with Ι for 1 and Π with Δ for 50. The values are added;
+this form has no signs for 500 and 5000.</translation>
+    </message>
+    <message>
+        <source>Altsüdarabische (himjarische) Zahlzeichen</source>
+        <translation>Old South Arabian (Himyaritic) numerals</translation>
+    </message>
+    <message>
+        <source>Zahlen der altsüdarabischen Inschriften (Saba, Himjar; Jemen).
+Zeichen für 1 und 50, Buchstaben für 5, 10, 100, 1000, addiert
+zwischen zwei Trennzeichen, von rechts gelesen, die größten zuerst.
+10 000 setzt die Zeile aus den Zeichen für 1000 und 10 zusammen.</source>
+        <translation>Numerals of the Old South Arabian inscriptions (Saba, Himyar; Yemen).
+Signs for 1 and 50, letters for 5, 10, 100, 1000, added
+between two separators, read from the right, the largest first.
+The row builds 10,000 from the signs for 1000 and 10.</translation>
+    </message>
+    <message>
+        <source>Ägyptische Hieroglyphenzahlen</source>
+        <translation>Egyptian hieroglyphic numerals</translation>
+    </message>
+    <message>
+        <source>Zahlen der altägyptischen Hieroglyphenschrift.
+Je Zehnerpotenz ein Zeichen, so oft wiederholt, wie die Ziffer sagt:
+Strich 1, Fessel 10, Seilrolle 100, Lotos 1000, Finger 10 000.</source>
+        <translation>Numerals of the ancient Egyptian hieroglyphic script.
+One sign per power of ten, repeated as often as the digit says:
+stroke 1, hobble 10, coil of rope 100, lotus 1000, finger 10,000.</translation>
+    </message>
+    <message>
+        <source>Attische Zahlzeichen</source>
+        <translation>Attic numerals</translation>
+    </message>
+    <message>
+        <source>Akrophonische Zahlen der Inschriften Attikas: Ι 1, Δ 10, Η 100,
+Χ 1000, Μ 10 000 und das alte Pi für 5; mit Δ, Η, Χ oder Μ darin
+gilt es 50, 500, 5000, 50 000. Die Werte werden addiert; jedes
+Fünferzeichen steht höchstens einmal, jedes andere höchstens viermal.</source>
+        <translation>Acrophonic numerals of the inscriptions of Attica: Ι 1, Δ 10, Η 100,
+Χ 1000, Μ 10,000 and the old Pi for 5; with Δ, Η, Χ or Μ inside
+it counts 50, 500, 5000, 50,000. The values are added; each
+five-sign stands at most once, every other sign at most four times.</translation>
+    </message>
+    <message>
+        <source>Laotische Ziffern</source>
+        <translation>Lao digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der laotischen Schrift (Laos).
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Digits of the Lao script (Laos).
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Persische Ziffern</source>
+        <translation>Persian digits</translation>
+    </message>
+    <message>
+        <source>Ziffern des Persischen (Iran, Afghanistan): die arabisch-indischen
+Ziffern, nur 4, 5 und 6 in eigener Form.
+Dezimales Stellenwertsystem, die höchste Stelle links.</source>
+        <translation>Digits of Persian (Iran, Afghanistan): the Arabic-Indic digits,
+only 4, 5 and 6 in forms of their own.
+Decimal place value, the highest place on the left.</translation>
+    </message>
+    <message>
+        <source>Japanische Kanji-Zahlen</source>
+        <translation>Japanese kanji numerals</translation>
+    </message>
+    <message>
+        <source>Chinesische Zahlzeichen, wie sie in Japan geschrieben werden.
+Je Stelle die Ziffer (ichi … kyū) vor dem Stellenzeichen: jū 10,
+hyaku 100, sen 1000, man 10 000; eine Eins davor entfällt,
+Stellen mit null fallen weg.</source>
+        <translation>Chinese numerals as they are written in Japan.
+For each place the digit (ichi … kyū) before the place sign: jū 10,
+hyaku 100, sen 1000, man 10,000; a one before it is dropped,
+and so are places with zero.</translation>
+    </message>
+    <message>
+        <source>Maya-Zahlen (Kalenderzählung)</source>
+        <translation>Maya numerals (calendar count)</translation>
+    </message>
+    <message>
+        <source>Strich-Punkt-Zahlen der Maya Mittelamerikas: Punkt 1, Strich 5,
+Muschel 0. Basis 20, doch die zweite Stelle zählt nur bis 17:
+18 Zwanziger ergeben 360, wie in der Langen Zählung des Kalenders.
+Die liegenden Ziffern sind eigene Zeichnungen dieses Programms.</source>
+        <translation>Bar-and-dot numerals of the Maya of Mesoamerica: dot 1, bar 5,
+shell 0. Base 20, but the second place counts only up to 17:
+18 twenties make 360, as in the Long Count of the calendar.
+The digits, lying on their side, are this program&apos;s own drawings.</translation>
+    </message>
+    <message>
+        <source>Ionische (griechische) Zahlbuchstaben</source>
+        <translation>Ionic (Greek) letter numerals</translation>
+    </message>
+    <message>
+        <source>Griechische Buchstaben als Zahlen, in der Antike allgemein üblich.
+α–θ 1–9 (Stigma für 6), ι bis Koppa 10–90, ρ bis Sampi 100–900,
+addiert; Tausender: ein Einerbuchstabe mit dem Zahlzeichen davor.
+10 000 ist Μ (Myriade), mehrere Myriaden mit ihrer Anzahl davor.</source>
+        <translation>Greek letters as numbers, in general use in antiquity.
+α–θ 1–9 (stigma for 6), ι to koppa 10–90, ρ to sampi 100–900,
+added; thousands: a units letter with the numeral sign before it.
+10,000 is Μ (myriad), several myriads with their count before it.</translation>
+    </message>
+    <message>
+        <source>Hebräische Zahlbuchstaben</source>
+        <translation>Hebrew letter numerals</translation>
+    </message>
+    <message>
+        <source>Hebräische Buchstaben als Zahlen, bis heute etwa für Jahre des
+jüdischen Kalenders: Alef–Tet 1–9, Jod–Zade 10–90, Qof–Taw 100–400,
+in der Zeile die Schlussformen für 500–900. Die Werte werden addiert,
+15 und 16 als 9+6 und 9+7; Tausender: ihre Anzahl mit Geresch.</source>
+        <translation>Hebrew letters as numbers, used to this day for years of the
+Jewish calendar: alef–tet 1–9, yod–tsadi 10–90, qof–tav 100–400,
+in the row the final forms for 500–900. The values are added,
+15 and 16 as 9+6 and 9+7; thousands: their count with a geresh.</translation>
+    </message>
+    <message>
+        <source>Oxidilogi-Ziffern</source>
+        <translation>Oxidilogi digits</translation>
+    </message>
+    <message>
+        <source>Dezimales Stellenwertsystem mit eigenen Ziffern für 0 bis 5;
+6 bis 9 sind 1 bis 4 mit dem Zeichen der 5 dahinter. Vor jede Zahl
+setzt die Zeile ein Nullzeichen. Die Zeichnungen sind eigene
+Entwürfe dieses Programms: Schalen mit Steinen, die 5 ein Deckel.</source>
+        <translation>Decimal place value with digits of its own for 0 to 5;
+6 to 9 are 1 to 4 with the sign of 5 behind them. The row puts
+a zero sign before every number. The drawings are this program&apos;s
+own designs: cups holding pebbles, the 5 a lid.</translation>
+    </message>
+    <message>
+        <source>Ath-Seikai-Ziffern</source>
+        <translation>Ath-Seikai digits</translation>
+    </message>
+    <message>
+        <source>Zehn Ziffern des Dezimalsystems, eine je Ziffer der Zahl.
+Die Zeichnungen sind eigene Entwürfe dieses Programms: ein Stamm
+mit Ästen, rechts je einer für 1, links je einer für 3;
+die Null ist ein Samenkorn ohne Stamm.</source>
+        <translation>Ten digits of the decimal system, one for each digit of the number.
+The drawings are this program&apos;s own designs: a stem with
+branches, one on the right for each 1, one on the left for each 3;
+zero is a seed without a stem.</translation>
+    </message>
+    <message>
+        <source>Khmer-Ziffern</source>
+        <translation>Khmer digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der Khmer-Schrift (Kambodscha).
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Digits of the Khmer script (Cambodia).
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Narn-Ziffern (Babylon 5)</source>
+        <translation>Narn digits (Babylon 5)</translation>
+    </message>
+    <message>
+        <source>Nach den Narn, einem Volk der Fernsehserie „Babylon 5“.
+Zehn Ziffern des Dezimalsystems, eigene Entwürfe dieses Programms
+ohne Vorlage: Flecken zählen 1–4, ein Reißzahn 5, 6–9 Zahn und
+Flecken; die Null ist ein Ring.</source>
+        <translation>After the Narn, a people of the television series “Babylon 5”.
+Ten digits of the decimal system, this program&apos;s own designs
+without a model: spots count 1–4, a fang 5, 6–9 fang and
+spots; zero is a ring.</translation>
+    </message>
+    <message>
+        <source>Futurama-Ziffern</source>
+        <translation>Futurama digits</translation>
+    </message>
+    <message>
+        <source>Nach der Zeichentrickserie „Futurama“ von Matt Groening (ab 1999).
+Zehn Ziffern des Dezimalsystems. Den Ziffern der Serie folgt die
+Zeile nicht: eigene Zeichen aus Strichen, Ringen und Punkten im
+Stil des ersten Alphabets der Außerirdischen in der Serie.</source>
+        <translation>After the animated series “Futurama” by Matt Groening (from 1999).
+Ten digits of the decimal system. The row does not follow the
+series&apos; digits: signs of its own from strokes, rings and dots in
+the style of the first alien alphabet of the series.</translation>
+    </message>
+    <message>
+        <source>Ziffern der Antiker (Stargate)</source>
+        <translation>Digits of the Ancients (Stargate)</translation>
+    </message>
+    <message>
+        <source>Nach der Schrift der Antiker aus den „Stargate“-Serien.
+Zehn Ziffern des Dezimalsystems, eigene Zeichnungen dieses Programms
+nach dem Sternentor: das große Chevron oben zählt 5, kleine unten
+je 1; die Null ist das Tor ohne Chevron.</source>
+        <translation>After the script of the Ancients in the “Stargate” series.
+Ten digits of the decimal system, this program&apos;s own drawings
+after the stargate: the large chevron on top counts 5, small ones
+below 1 each; zero is the gate without a chevron.</translation>
+    </message>
+    <message>
+        <source>Kannada-Ziffern</source>
+        <translation>Kannada digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der Kannada-Schrift (Karnataka, Südindien).
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Digits of the Kannada script (Karnataka, South India).
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Tamilische Ziffern</source>
+        <translation>Tamil digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der tamilischen Schrift (Südindien, Sri Lanka).
+Dezimales Stellenwertsystem, eine Ziffer je Stelle; daneben kennt
+die Schrift eigene Zeichen für 10, 100 und 1000.</source>
+        <translation>Digits of the Tamil script (South India, Sri Lanka).
+Decimal place value, one digit per place; besides them the
+script has signs of its own for 10, 100 and 1000.</translation>
+    </message>
+    <message>
+        <source>Thailändische Ziffern</source>
+        <translation>Thai digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der Thai-Schrift (Thailand).
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Digits of the Thai script (Thailand).
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Gorwelion-Ziffern</source>
+        <translation>Gorwelion digits</translation>
+    </message>
+    <message>
+        <source>Zehn Ziffern des Dezimalsystems zwischen zwei Rahmenzeichen.
+Eigene Entwürfe dieses Programms: Pfosten über einer Horizontlinie
+zählen 1–4, eine halb versunkene Sonne 5; 0 ist die ganze Sonne.</source>
+        <translation>Ten digits of the decimal system between two frame signs.
+This program&apos;s own designs: posts above a horizon line
+count 1–4, a half-sunken sun 5; zero is the whole sun.</translation>
+    </message>
+    <message>
+        <source>Klingonische Ziffern</source>
+        <translation>Klingon digits</translation>
+    </message>
+    <message>
+        <source>Nach den Klingonen aus „Star Trek“; ihre Sprache schuf Marc Okrand.
+Zehn Ziffern des Dezimalsystems, eigene Entwürfe dieses Programms
+im Stil der pIqaD-Schrift der Filme, nicht deren Ziffern.</source>
+        <translation>After the Klingons of “Star Trek”; Marc Okrand made their language.
+Ten digits of the decimal system, this program&apos;s own designs
+in the style of the films&apos; pIqaD script, not its digits.</translation>
+    </message>
+    <message>
+        <source>Osmanya-Ziffern</source>
+        <translation>Osmanya digits</translation>
+    </message>
+    <message>
+        <source>Osmanya, um 1920 von Osman Yusuf Kenadid für das Somali geschaffen.
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Osmanya, created about 1920 by Osman Yusuf Kenadid for Somali.
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Tanzende Männchen (Sherlock Holmes)</source>
+        <translation>Dancing Men (Sherlock Holmes)</translation>
+    </message>
+    <message>
+        <source>Nach der Geheimschrift in Arthur Conan Doyles Sherlock-Holmes-
+Erzählung „Die tanzenden Männchen“ (1903), die nur Buchstaben hat.
+Die zehn Ziffern sind eigene Zeichnungen dieses Programms in ihrem
+Stil, eine Figur je Ziffer des Dezimalsystems.</source>
+        <translation>After the cipher in Arthur Conan Doyle&apos;s Sherlock Holmes story
+“The Adventure of the Dancing Men” (1903), which has letters only.
+The ten digits are this program&apos;s own drawings in its style,
+one figure per digit of the decimal system.</translation>
+    </message>
+    <message>
+        <source>Kayah-Li-Ziffern</source>
+        <translation>Kayah Li digits</translation>
+    </message>
+    <message>
+        <source>Ziffern der Kayah-Li-Schrift der Kayah (Karenni) in Myanmar und
+Thailand. Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Digits of the Kayah Li script of the Kayah (Karenni) in Myanmar and
+Thailand. Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>Pahawh-Hmong-Ziffern</source>
+        <translation>Pahawh Hmong digits</translation>
+    </message>
+    <message>
+        <source>Pahawh Hmong, 1959 von Shong Lue Yang für das Hmong geschaffen.
+Dezimales Stellenwertsystem, eine Ziffer je Stelle.</source>
+        <translation>Pahawh Hmong, created in 1959 by Shong Lue Yang for Hmong.
+Decimal place value, one digit per place.</translation>
+    </message>
+    <message>
+        <source>SpaceKees-Ziffern</source>
+        <translation>SpaceKees digits</translation>
+    </message>
+    <message>
+        <source>Zehn Ziffern des Dezimalsystems, eine je Ziffer der Zahl.
+Eigene Entwürfe dieses Programms: ein Mond, auf seiner Bahn um
+so viele Zehntel im Uhrzeigersinn gewandert, wie die Ziffer sagt.</source>
+        <translation>Ten digits of the decimal system, one for each digit of the number.
+This program&apos;s own designs: a moon that has travelled clockwise
+round its orbit by as many tenths as the digit says.</translation>
+    </message>
+    <message>
+        <source>Tenctonesische Ziffern (Alien Nation)</source>
+        <translation>Tenctonese digits (Alien Nation)</translation>
+    </message>
+    <message>
+        <source>Nach den Tenctonesen aus dem Film „Alien Nation“ (1988).
+Zehn Ziffern des Dezimalsystems, eigene Entwürfe dieses Programms
+in der runden Hand ihrer Schrift: Spiralen am Stiel zählen 1–4,
+eine Welle 5; die Null ist eine Schnecke ohne Stiel.</source>
+        <translation>After the Tenctonese of the film “Alien Nation” (1988).
+Ten digits of the decimal system, this program&apos;s own designs
+in the round hand of their script: spirals on a stem count 1–4,
+a wave 5; zero is a snail without a stem.</translation>
+    </message>
+    <message>
+        <source>Zentlardy-Ziffern (Macross)</source>
+        <translation>Zentlardy digits (Macross)</translation>
+    </message>
+    <message>
+        <source>Nach den Zentradi der Anime-Serie „Macross“ (1982).
+Zehn Ziffern des Dezimalsystems, eigene Entwürfe dieses Programms
+ohne Vorlage: Winkel nach oben zählen 1–4, nach unten 6–9; die 5
+ist eine Raute, die Null ein leeres Abzeichen.</source>
+        <translation>After the Zentradi of the anime series “Macross” (1982).
+Ten digits of the decimal system, this program&apos;s own designs
+without a model: chevrons pointing up count 1–4, down 6–9; 5
+is a lozenge, zero an empty badge.</translation>
+    </message>
+    <message>
+        <source>D&apos;ni-Zahlen (Myst)</source>
+        <translation>D&apos;ni numerals (Myst)</translation>
+    </message>
+    <message>
+        <source>Zahlen der D&apos;ni aus den Computerspielen „Myst“ und „Riven“.
+Basis 25: Striche für 1–4, um eine Vierteldrehung gedreht für 5,
+10, 15, 20, in einem Kästchen übereinander; die 0 hat ein eigenes.
+Die genauen Strichformen sind Annäherungen dieses Programms.</source>
+        <translation>Numerals of the D&apos;ni of the computer games “Myst” and “Riven”.
+Base 25: strokes for 1–4, turned a quarter turn for 5,
+10, 15, 20, laid over one another in one box; 0 has its own sign.
+The exact stroke shapes are this program&apos;s approximations.</translation>
+    </message>
+    <message>
+        <source>Four-Line-Ziffern</source>
+        <translation>Four Line digits</translation>
+    </message>
+    <message>
+        <source>Hexadezimales Stellenwertsystem (Basis 16).
+Eigene Entwürfe dieses Programms nach dem Namen: vier Linien
+übereinander, eine je Bit (oben 8, unten 1), lang für 1, kurz für 0.</source>
+        <translation>Hexadecimal place value (base 16).
+This program&apos;s own designs after the name: four lines stacked,
+one per bit (top 8, bottom 1), long for 1, short for 0.</translation>
+    </message>
+    <message>
+        <source>Ecclemony-Ziffern</source>
+        <translation>Ecclemony digits</translation>
+    </message>
+    <message>
+        <source>Hexadezimales Stellenwertsystem (Basis 16).
+Eigene Entwürfe dieses Programms: ein Stamm, dessen Kopf die Vierer
+(0–3) und dessen Fuß die Einer (0–3) zeigt: gerade, Locke rechts,
+Locke links oder beide.</source>
+        <translation>Hexadecimal place value (base 16).
+This program&apos;s own designs: a stem whose head shows the fours
+(0–3) and whose foot shows the ones (0–3): straight, curl right,
+curl left or both.</translation>
+    </message>
+    <message>
+        <source>Diamond-Ziffern</source>
+        <translation>Diamond digits</translation>
+    </message>
+    <message>
+        <source>Hexadezimales Stellenwertsystem (Basis 16).
+Eigene Entwürfe dieses Programms nach dem Namen: eine Raute aus
+vier Vierteln, eins je Bit (oben links 8, oben rechts 4, unten links
+2, unten rechts 1); gefüllt für 1, leer für 0.</source>
+        <translation>Hexadecimal place value (base 16).
+This program&apos;s own designs after the name: a diamond of
+four quarters, one per bit (upper left 8, upper right 4, lower left
+2, lower right 1); filled for 1, empty for 0.</translation>
+    </message>
+    <message>
+        <source>Quadnary-Ziffern</source>
+        <translation>Quadnary digits</translation>
+    </message>
+    <message>
+        <source>Stellenwertsystem zur Basis 4.
+Eigene Entwürfe dieses Programms: ein Quadrat aus vier Vierteln,
+die gefüllten Viertel zählen die Ziffer 0–3.</source>
+        <translation>Place value in base 4.
+This program&apos;s own designs: a square of four quarters,
+the filled quarters count the digit 0–3.</translation>
+    </message>
+    <message>
+        <source>Dualcode (Binärzahl in Strichen)</source>
+        <translation>Binary code (binary number in bars)</translation>
+    </message>
+    <message>
+        <source>Die Zahl im Dualsystem (Basis 2): kurzer Strich 0, langer Strich 1,
+auf einer Grundlinie wie in den Strichcodes der Briefpost.
+Die Striche sind eine eigene Zeichnung dieses Programms.</source>
+        <translation>The number in base 2: short bar 0, tall bar 1,
+on one baseline as in the bar codes of letter mail.
+The bars are this program&apos;s own drawing.</translation>
+    </message>
+    <message>
+        <source>Pékrif-Ziffern</source>
+        <translation>Pékrif digits</translation>
+    </message>
+    <message>
+        <source>Stellenwertsystem zur Basis 12, die Zahl in Klammern.
+Eigene Entwürfe dieses Programms: ein Zifferblatt, dessen Zeiger
+auf die Stunde der Ziffer weist; die Null ist das leere Blatt.</source>
+        <translation>Place value in base 12, the number in brackets.
+This program&apos;s own designs: a dial whose hand points to
+the digit&apos;s hour; zero is the empty dial.</translation>
+    </message>
+    <message>
+        <source>Maya-Zahlen in Glyphenblöcken</source>
+        <translation>Maya numerals in glyph blocks</translation>
+    </message>
+    <message>
+        <source>Maya-Zahlen im reinen Zwanzigersystem: die dritte Stelle zählt 400.
+Jede Ziffer 0–19 ist ein Glyphenblock mit einem Kopf im Profil, nach
+den Kopfzahlen der Inschriften, mit Strichen (5) und Punkten (1).
+Die Blöcke sind eigene Zeichnungen dieses Programms.</source>
+        <translation>Maya numerals in pure base 20: the third place counts 400.
+Every digit 0–19 is a glyph block with a head in profile, after
+the head numerals of the inscriptions, with bars (5) and dots (1).
+The blocks are this program&apos;s own drawings.</translation>
+    </message>
+    <message>
+        <source>Altungarische Zahlzeichen (Kerbschrift)</source>
+        <translation>Old Hungarian numerals (rovás script)</translation>
+    </message>
+    <message>
+        <source>Zahlzeichen der altungarischen Kerbschrift (Székler Schrift), die von
+rechts nach links läuft. Zeichen für 1, 5, 10, 50, 100 werden addiert,
+in der Zeile die Einer rechts; Tausender: ihre Anzahl links neben
+dem Tausenderzeichen. Ein Zeichen für 500 hat die Zeile nicht.</source>
+        <translation>Numerals of the Old Hungarian carved script (Székely script), which
+runs from right to left. Signs for 1, 5, 10, 50, 100 are added, in
+the row the units on the right; thousands: their count left of the
+thousands sign. The row has no sign for 500.</translation>
+    </message>
+    <message>
+        <source>Mandschurische Zahlwörter</source>
+        <translation>Manchu number words</translation>
+    </message>
+    <message>
+        <source>Zahlwörter des Mandschurischen, Amtssprache der Qing (1644–1912).
+Eigene Wörter für 1–10, 15 und die Zehner 20–90; die Stellenwörter
+tanggū 100, minggan 1000, tumen 10 000 folgen ihrer Anzahl.
+Die senkrecht geschriebenen Wörter liegen in der Zeile quer.</source>
+        <translation>Number words of Manchu, an official language of the Qing (1644–1912).
+Words of their own for 1–10, 15 and the tens 20–90; the place words
+tanggū 100, minggan 1000, tumen 10,000 follow their count.
+The vertically written words lie across the row.</translation>
+    </message>
+    <message>
+        <source>Gotische Zahlbuchstaben</source>
+        <translation>Gothic letter numerals</translation>
+    </message>
+    <message>
+        <source>Die 27 Buchstaben des gotischen Alphabets Wulfilas (4. Jh.) mit
+Zahlwert: je neun für Einer, Zehner, Hunderte; 90 und 900 sind
+reine Zahlzeichen. Die Werte werden addiert; Tausender schreibt
+die Zeile ohne Kennzeichen mit denselben Buchstaben (1000 wie 1).</source>
+        <translation>The 27 letters of Wulfila&apos;s Gothic alphabet (4th century) with
+number values: nine each for units, tens, hundreds; 90 and 900 are
+number signs only. The values are added; the row writes thousands
+unmarked with the same letters (1000 as 1).</translation>
+    </message>
+    <message>
+        <source>Suzhou-Ziffern</source>
+        <translation>Suzhou numerals</translation>
+    </message>
+    <message>
+        <source>Ziffern, die in China im Handel und in der Buchführung gebraucht
+wurden, nach den Rechenstäbchen geformt. Die Zeile setzt sie wie
+die chinesischen Zahlen vor die Stellenzeichen für 10, 100, 1000
+und 10 000; eine Eins davor entfällt.</source>
+        <translation>Numerals used in China in trade and bookkeeping, shaped after
+the counting rods. The row sets them, as in Chinese numerals,
+before the place signs for 10, 100, 1000 and 10,000; a one before
+them is dropped.</translation>
+    </message>
+    <message>
+        <source>Morsecode der Ziffern</source>
+        <translation>Morse code of the digits</translation>
+    </message>
+    <message>
+        <source>Internationaler Morsecode, nach Samuel Morse benannt.
+Jede Ziffer hat fünf Zeichen: 1–5 beginnen mit 1–5 Punkten, 6–9 mit
+1–4 Strichen, 0 sind fünf Striche. Punkt und Strich sind eigene
+Zeichnungen dieses Programms.</source>
+        <translation>International Morse code, named after Samuel Morse.
+Every digit has five signs: 1–5 begin with 1–5 dots, 6–9 with
+1–4 dashes, 0 is five dashes. Dot and dash are this program&apos;s
+own drawings.</translation>
     </message>
 </context>
 <context>

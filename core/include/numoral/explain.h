@@ -3,6 +3,7 @@
 // built in it (from the row's family, beside the row's rule).
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct RowAbout {
 };
 
 inline constexpr std::string_view kAboutContext = "RowAbout";
+
+// The longest line of an about text, in characters: it stays readable in a tooltip.
+inline constexpr size_t kAboutLineLimit = 70;
 
 // The fixed texts of the row whose value control has this name; every row has them.
 const RowAbout* AboutRow(std::string_view control);
