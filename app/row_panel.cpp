@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace numoral {
 namespace {
@@ -81,6 +83,17 @@ RowPanel::RowPanel(const NumeralRow& row, QWidget* parent) : QWidget(parent), ro
 void RowPanel::contextMenuEvent(QContextMenuEvent* event) {
     emit menuRequested(*row_, event->globalPos());
     event->accept();
+}
+
+// Tooltip events that the caption and the value control leave unanswered come up to the
+// panel, which answers for the whole row.
+bool RowPanel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && explanation_) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), explanation_(), this, rect());
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void InstallRowAccessibility() {

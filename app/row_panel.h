@@ -1,6 +1,7 @@
 // Numoral — the panel of one row, on which its caption and its value control lie.
 //
-// A right click anywhere on the row asks for the row's menu. Screen readers see the row
+// A right click anywhere on the row asks for the row's menu; resting the mouse on it
+// shows its explanation. Screen readers see the row
 // as one item: its caption is the name, and what the row shows is the value and the
 // text, read from the row's words when asked (the Unicode text, or the row told in
 // words).
@@ -30,6 +31,11 @@ class RowPanel : public QWidget {
     const NumeralRow& row() const { return *row_; }
 
     void setWords(std::function<RowWords()> words) { words_ = std::move(words); }
+    // The row's tooltip, made when it is asked for, so that it explains the number the
+    // row shows at that moment; it answers for the caption and the value area alike.
+    void setExplanation(std::function<QString()> explanation) {
+        explanation_ = std::move(explanation);
+    }
     RowWords words() const { return words_ ? words_() : RowWords{}; }
 
   signals:
@@ -37,10 +43,12 @@ class RowPanel : public QWidget {
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     const NumeralRow* row_;
     std::function<RowWords()> words_;
+    std::function<QString()> explanation_;
 };
 
 // Lets screen readers see every RowPanel as one item; call once a QApplication exists.

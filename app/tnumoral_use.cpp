@@ -16,6 +16,7 @@
 #include "numeral_paste.h"
 #include "numoral/number_entry.h"
 #include "row_copy.h"
+#include "row_explanation.h"
 #include "row_panel.h"
 #include "spin_button.h"
 #include "tnumoral.h"
@@ -101,6 +102,8 @@ void Tnumoral::DescribeRows() {
             if (shown.reading.kind != ReadingKind::Unicode) return {spoken, spoken};
             return {QString::fromStdString(shown.reading.text), spoken};
         });
+        control.rowPanel->setExplanation(
+            [this, &control] { return ExplanationText(*control.row, ShownEntry(control)); });
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "glyph_text_panel.h"
 #include "paint_box.h"
+#include "row_explanation.h"
 #include "row_panel.h"
 #include "spin_button.h"
 
@@ -38,6 +39,16 @@ class PageAreaStyle : public QProxyStyle {
         return QRect(QPoint(area.left() + (area.width() - kPageInnerSize.width()) / 2,
                             area.bottom() + 1 - kPageFrame - kPageInnerSize.height()),
                      kPageInnerSize);
+    }
+};
+
+// The application's style with tooltips that wake sooner.
+class QuickToolTipStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return kToolTipDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -205,6 +216,7 @@ QString FamilyOf(FontFace font) { return QString::fromUtf8(FamilyName(font)); }
 
 void ApplyApplicationDefaults() {
     QApplication::setApplicationName("Numoral");
+    QApplication::setStyle(new QuickToolTipStyle);
     QApplication::setFont(PixelFont("Verdana", 12));
 }
 
