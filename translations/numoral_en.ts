@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>Explain</name>
+    <message>
+        <source>Für 0 hat dieses System kein Zeichen; die Zeile bleibt leer.</source>
+        <translation>This system has no sign for 0; the row stays empty.</translation>
+    </message>
+    <message>
+        <source>Die Ziffern %1 des Dezimalsystems, jede mit ihrem Zeichen</source>
+        <translation>The digits %1 of the decimal system, each with its own sign</translation>
+    </message>
+    <message>
+        <source>Die getippten Zeichen %1, jedes mit seinem Zeichen</source>
+        <translation>The typed characters %1, each with its own sign</translation>
+    </message>
+    <message>
+        <source>Der Strichcode der Ziffern %1</source>
+        <translation>The bar code of the digits %1</translation>
+    </message>
+    <message>
+        <source>Basis %1: %2 = %3</source>
+        <translation>Base %1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: die Kalenderzählung, deren zweite Stelle bis 18 zählt</source>
+        <translation>%1 = %2: the calendar count, whose second place counts to 18</translation>
+    </message>
+    <message>
+        <source>%1 = %2: ein Zeichen für jeden Teil</source>
+        <translation>%1 = %2: one sign for each part</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>Row</name>
     <message>
         <source>Koreanisch</source>
