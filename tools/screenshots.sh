@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of both pages of the window showing one number, in a private X
 # server: tools/screenshots.sh NUMBER OUTPUT-PREFIX [SCALE] writes PREFIX-1.png and
-# PREFIX-2.png, and PREFIX-menu.png: page 1 with the Roman row's menu open. With a whole
+# PREFIX-2.png, PREFIX-menu.png (page 1 with the Roman row's menu open) and
+# PREFIX-tooltip.png (page 1 with the Maya row's tooltip). With a whole
 # SCALE of 2 or more the window is shown that many device pixels to a pixel (Qt's
 # QT_SCALE_FACTOR, on a larger screen) and the files are named PREFIX-1@2x.png, ...
 set -euo pipefail
@@ -29,6 +30,13 @@ sleep 0.5
 import -window root -crop "${window_width}x${window_height}+$window_x+$window_y" +repage "$prefix-menu$suffix.png"
 xdotool key Escape   # closes the menu only
 sleep 0.3
+
+# The Maya row's tooltip, the mouse resting on its caption.
+xdotool mousemove --window "$window" $((600 * scale)) $((235 * scale))
+sleep 1.2
+import -window root -crop "${window_width}x${window_height}+$window_x+$window_y" +repage "$prefix-tooltip$suffix.png"
+xdotool mousemove --window "$window" $((600 * scale)) $((640 * scale))
+sleep 0.5
 
 click_at 120 12   # the tab "Numoral 2"
 convert "$(settle)" "$prefix-2$suffix.png"

@@ -182,9 +182,15 @@ std::vector<SignGroup> SignGroupsOf(const NumeralRow& row, int32_t value) {
 std::vector<Phrase> SignsBuildUp(const NumeralRow& row, const Entry& entry) {
     const std::vector<SignGroup> groups = SignGroupsOf(row, entry.value);
     if (groups.empty()) return {NoSignForZero()};
+    // Signs of a right-to-left script are isolated (RLI ... PDI), so that each group
+    // stays before its value and the sum runs in the direction of the sentence around.
+    const bool rightToLeft = row.direction == Direction::RightToLeft;
     std::vector<std::string> terms;
-    for (const SignGroup& group : groups)
-        terms.push_back(group.signs + " (" + std::to_string(group.value) + ")");
+    for (const SignGroup& group : groups) {
+        const std::string signs =
+            rightToLeft ? "\u2067" + group.signs + "\u2069" : group.signs;
+        terms.push_back(signs + " (" + std::to_string(group.value) + ")");
+    }
     return {{NUMORAL_TR("Explain", "%1 = %2"), {std::to_string(entry.value), Sum(terms)}}};
 }
 
