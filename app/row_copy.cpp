@@ -11,7 +11,7 @@
 namespace numoral {
 
 ShownRow ReadShownRow(const NumeralRow& row, const Entry& entry) {
-    return {ReadRowFor(row, entry), row.spoken ? row.spoken(entry) : std::string()};
+    return {ReadRowFor(row, entry), row.spoken ? InGerman(row.spoken(entry)) : std::string()};
 }
 
 QString TextOrNote(const ShownRow& shown) {
