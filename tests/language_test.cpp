@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTranslator>
+#include <set>
 #include <string>
+#include <utility>
+
+#include "numoral/number_entry.h"
+#include "numoral/refresh.h"
+#include "numoral/rows.h"
+#include "numoral/spoken.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -62,6 +70,52 @@ TEST(PlainLocale, IsCOrPosixInAnyForm) {
     }
     for (const char* named : {"de_DE.UTF-8", "en_US", "ca_ES.UTF-8", "Cy", "CC", "en", "_C"}) {
         EXPECT_FALSE(IsPlainLocale(named)) << named;
+    }
+}
+
+// A text in a language asked for by name, whatever is installed: the translation, or
+// the German source where there is none.
+TEST(TranslatedIn, GivesTheLanguagesTextOrTheSource) {
+    const Source paste = NUMORAL_TR("Spoken", "Leerzeichen");
+    EXPECT_EQ(TranslatedIn("en", paste), "space");
+    EXPECT_EQ(TranslatedIn("de", paste), "Leerzeichen");
+    EXPECT_EQ(TranslatedIn("xx", paste), "Leerzeichen");
+    EXPECT_EQ(TranslatedIn("", paste), "Leerzeichen");
+    const Source unknown{"Spoken", "kein Text dieses Programms"};
+    EXPECT_EQ(TranslatedIn("en", unknown), "kein Text dieses Programms");
+}
+
+// The sources of every phrase the rows say in words and of every message the core
+// leaves, gathered from the core itself for texts that reach each rule and message.
+std::set<std::pair<std::string, std::string>> CoreTexts() {
+    std::set<std::pair<std::string, std::string>> texts;
+    for (const std::string_view typed : {"1987", "0", "79999", "10001", " +7", "-0", "$1F", "0x1F"}) {
+        const Entry entry{typed, ReadNumber(typed)};
+        for (const NumeralRow& row : AllRows()) {
+            if (row.spoken == nullptr) continue;
+            for (const Phrase& phrase : row.spoken(entry)) {
+                texts.emplace(phrase.source.context, phrase.source.text);
+            }
+        }
+    }
+    for (const std::string_view typed : {"80000", "-1"}) {
+        texts.emplace(kMessageContext, ComputeChange(typed).message);
+        texts.emplace(kMessageContext, CheckPictureRow(typed).message);
+    }
+    return texts;
+}
+
+// Every text the core hands the window to say has its English translation: a text the
+// core forgot to mark, or one left untranslated, shows here.
+TEST(EnglishTranslation, CoversEveryTextOfTheCore) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(":/i18n/numoral_en.qm"));
+    const auto texts = CoreTexts();
+    ASSERT_GE(texts.size(), 12u) << "every rule's phrases and both messages";
+    for (const auto& [context, text] : texts) {
+        if (text == "%1") continue;  // a digit or letter said as it stands
+        EXPECT_FALSE(english.translate(context.c_str(), text.c_str()).isEmpty())
+            << context << ": " << text;
     }
 }
 
