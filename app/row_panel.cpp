@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
 
+#include "language.h"
+
 namespace numoral {
 namespace {
 
@@ -22,7 +24,7 @@ class RowAccessible : public QAccessibleWidget, public QAccessibleTextInterface 
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return QString::fromUtf8(panel()->row().caption);
+                return Translated(Source{kCaptionContext, panel()->row().caption});
             case QAccessible::Value:
                 return panel()->words().value;
             case QAccessible::Description:

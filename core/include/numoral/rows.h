@@ -16,6 +16,7 @@
 
 #include "numoral/glyph_text.h"
 #include "numoral/pictures.h"
+#include "numoral/spoken.h"
 
 namespace numoral {
 
@@ -45,7 +46,7 @@ enum class DrawnBy { OwnRoutine, MainRefresh };
 using TextRule = GlyphText (*)(const Entry&);
 using StripRule = GlyphStripLayout (*)(int32_t value);
 // A row whose signs are drawings or pictures in words (spoken.h).
-using SpokenRule = std::string (*)(const Entry&);
+using SpokenRule = Words (*)(const Entry&);
 
 struct Point {
     int x, y;
