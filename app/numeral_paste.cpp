@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <string>
 
+#include "language.h"
 #include "tnumoral.h"
 
 namespace numoral {
@@ -31,7 +32,7 @@ QString SignText(char32_t sign) {
 }
 
 QString CaptionOf(const NumeralRow* row) {
-    return row != nullptr ? QString::fromUtf8(row->caption) : QStringLiteral("?");
+    return row != nullptr ? Translated(Source{kCaptionContext, row->caption}) : QStringLiteral("?");
 }
 
 // A text handed over by a drop: a copy, never a move, so that the source keeps it.

@@ -2,27 +2,30 @@
 #include "row_copy.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QPainter>
 
+#include "language.h"
 #include "paint_box.h"
 #include "row_panel.h"
 
 namespace numoral {
 
 ShownRow ReadShownRow(const NumeralRow& row, const Entry& entry) {
-    return {ReadRowFor(row, entry), row.spoken ? row.spoken(entry) : std::string()};
+    return {ReadRowFor(row, entry), row.spoken ? Translated(row.spoken(entry)) : QString()};
 }
 
 QString TextOrNote(const ShownRow& shown) {
-    const QString spoken = QString::fromStdString(shown.spoken);
     switch (shown.reading.kind) {
         case ReadingKind::Unicode:
             return QString::fromStdString(shown.reading.text);
         case ReadingKind::DrawnOnly:
-            return QStringLiteral("gezeichnet \u2013 ") + spoken;
+            return QCoreApplication::translate("numoral::Tnumoral", "gezeichnet \xE2\x80\x93 %1")
+                .arg(shown.spoken);
         case ReadingKind::PicturesOnly:
-            return QStringLiteral("Bilder \u2013 ") + spoken;
+            return QCoreApplication::translate("numoral::Tnumoral", "Bilder \xE2\x80\x93 %1")
+                .arg(shown.spoken);
         case ReadingKind::NotWritten:
             break;
     }

@@ -18,14 +18,14 @@ namespace numoral {
 
 struct ShownRow {
     RowReading reading;  // what the tool prints for the row
-    std::string spoken;  // the row told in words; empty where the row has no rule for it
+    QString spoken;  // the row told in words, translated; empty where the row has no rule for it
 };
 
 // What `row` shows for `entry`, computed afresh as a change would.
 ShownRow ReadShownRow(const NumeralRow& row, const Entry& entry);
 
 // The Unicode text, or for a row with no Unicode form its note: "gezeichnet – Ziffern
-// 1 9 8 7" or "Bilder – Stellen zur Basis 60: 33, 7".
+// 1 9 8 7" or "Bilder – Stellen zur Basis 60: 33, 7", in the installed language.
 QString TextOrNote(const ShownRow& shown);
 
 // The value area of the row (right of its caption, the row's height) as drawn, at the

@@ -7,6 +7,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "language.h"
+
 namespace numoral {
 namespace {
 
@@ -24,7 +26,7 @@ class RowAccessible : public QAccessibleWidget, public QAccessibleTextInterface 
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return QString::fromUtf8(panel()->row().caption);
+                return Translated(Source{kCaptionContext, panel()->row().caption});
             case QAccessible::Value:
                 return panel()->words().value;
             case QAccessible::Description:

@@ -41,8 +41,8 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& spoken
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent),
-      up_(MakeButton(this, "SpinButton1Up", QStringLiteral("Eins mehr"), Pointing::Up)),
-      down_(MakeButton(this, "SpinButton1Down", QStringLiteral("Eins weniger"), Pointing::Down)) {
+      up_(MakeButton(this, "SpinButton1Up", tr("Eins mehr"), Pointing::Up)),
+      down_(MakeButton(this, "SpinButton1Down", tr("Eins weniger"), Pointing::Down)) {
     setFocusPolicy(Qt::NoFocus);
     // pressed() comes at the press and with every repetition; clicked() only at release.
     connect(up_, &QToolButton::pressed, this, &SpinButton::upClick);

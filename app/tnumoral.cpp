@@ -12,6 +12,7 @@
 
 #include "glyph_pictures.h"
 #include "glyph_text_panel.h"
+#include "language.h"
 #include "numoral/number_entry.h"
 #include "numoral/refresh.h"
 #include "paint_box.h"
@@ -29,7 +30,7 @@ Tnumoral::Tnumoral(QWidget* parent, FontRegistry fontRegistry)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       fonts_(std::move(fontRegistry)) {
     setObjectName("Tnumoral");
-    setWindowTitle("Numoral in verschiedenen Kulturen");
+    setWindowTitle(tr("Numoral in verschiedenen Kulturen"));
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -77,7 +78,8 @@ void Tnumoral::SetMessage(const std::string& message) {
 }
 
 void Tnumoral::ShowMessage() {
-    QString shown = QString::fromStdString(message_);
+    // The routines leave the core's German messages; the label shows them translated.
+    QString shown = message_.empty() ? QString() : Translated(Source{kMessageContext, message_});
     if (readingNote_ && (shown.isEmpty() || readingNote_->overMessage)) shown = readingNote_->text;
     controls_.l3->setText(shown);
     controls_.l3->adjustSize();

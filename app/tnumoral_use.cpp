@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "language.h"
 #include "numeral_paste.h"
 #include "numoral/number_entry.h"
 #include "row_copy.h"
@@ -46,15 +47,15 @@ void Tnumoral::ShowRowMenu(const NumeralRow& row, QPoint globalPosition) {
     menu->setObjectName("rowMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
 
-    QAction* text = menu->addAction("Als Text kopieren", this, [this, &row] { CopyRowText(row); });
+    QAction* text = menu->addAction(tr("Als Text kopieren"), this, [this, &row] { CopyRowText(row); });
     text->setObjectName("copyRowText");
     const std::optional<Entry> entry = ShownEntry(controls_.Of(row));
     text->setEnabled(entry && ReadShownRow(row, *entry).reading.kind == ReadingKind::Unicode);
 
-    menu->addAction("Als Bild kopieren", this, [this, &row] { CopyRowImage(row); })
+    menu->addAction(tr("Als Bild kopieren"), this, [this, &row] { CopyRowImage(row); })
         ->setObjectName("copyRowImage");
 
-    QAction* all = menu->addAction("Alle Zeilen als Text kopieren", this, &Tnumoral::CopyAllRows);
+    QAction* all = menu->addAction(tr("Alle Zeilen als Text kopieren"), this, &Tnumoral::CopyAllRows);
     all->setObjectName("copyAllRows");
     // Shown beside the item; the window's own shortcut does the work.
     all->setShortcut(kCopyAllKeys);
@@ -80,9 +81,9 @@ void Tnumoral::CopyAllRows() { QApplication::clipboard()->setText(AllRowsText())
 QString Tnumoral::AllRowsText() const {
     const QString entryText =
         shownText_ ? QString::fromStdString(*shownText_) : controls_.ze1->text();
-    QString text = QStringLiteral("Zahl\t") + entryText + '\n';
+    QString text = tr("Zahl") + '\t' + entryText + '\n';
     for (const NumeralRow* row : RowsInWindowOrder()) {
-        text += QString::fromUtf8(row->caption) + '\t';
+        text += Translated(Source{kCaptionContext, row->caption}) + '\t';
         if (const std::optional<Entry> entry = ShownEntry(controls_.Of(*row))) {
             text += TextOrNote(ReadShownRow(*row, *entry));
         }
@@ -98,9 +99,8 @@ void Tnumoral::DescribeRows() {
             const std::optional<Entry> entry = ShownEntry(control);
             if (!entry) return {};
             const ShownRow shown = ReadShownRow(*control.row, *entry);
-            const QString spoken = QString::fromStdString(shown.spoken);
-            if (shown.reading.kind != ReadingKind::Unicode) return {spoken, spoken};
-            return {QString::fromStdString(shown.reading.text), spoken};
+            if (shown.reading.kind != ReadingKind::Unicode) return {shown.spoken, shown.spoken};
+            return {QString::fromStdString(shown.reading.text), shown.spoken};
         });
         control.rowPanel->setExplanation(
             [this, &control] { return ExplanationText(*control.row, ShownEntry(control)); });

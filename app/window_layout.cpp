@@ -2,6 +2,7 @@
 #include "window_layout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -11,6 +12,7 @@
 #include <limits>
 
 #include "glyph_text_panel.h"
+#include "language.h"
 #include "paint_box.h"
 #include "row_explanation.h"
 #include "row_panel.h"
@@ -86,7 +88,8 @@ QWidget* BuildEntryBar(QWidget* form, WindowControls& controls) {
     palette.setColor(QPalette::Window, kEntryBarColour);
     bar->setPalette(palette);
 
-    QLabel* l1 = Label(bar, "l1", "Zahl", PixelFont("Verdana", 13), {24, 12});
+    QLabel* l1 = Label(bar, "l1", QCoreApplication::translate("numoral::Tnumoral", "Zahl"),
+                       PixelFont("Verdana", 13), {24, 12});
 
     controls.ze1 = new QLineEdit("0", bar);
     controls.ze1->setObjectName("ze1");
@@ -129,7 +132,7 @@ constexpr std::array<ColumnPanel, 6> kColumnPanels{{{1, Column::FullWidth, nullp
 // A caption panel, then the value control right of it.
 void BuildRow(QWidget* rowPanel, const NumeralRow& row, int valueWidth, int number,
               RowControl& control) {
-    auto* caption = new QLabel(QString::fromUtf8(row.caption), rowPanel);
+    auto* caption = new QLabel(Translated(Source{kCaptionContext, row.caption}), rowPanel);
     caption->setObjectName(QStringLiteral("tp%1").arg(number));
     caption->setGeometry(0, 0, kCaptionWidth, kRowHeight);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -172,8 +175,8 @@ void BuildPages(QWidget* form, WindowControls& controls) {
     controls.pg1->setGeometry(area->rect());
 
     const std::array pages = {WhitePanel(nullptr, "T1", {}), WhitePanel(nullptr, "T2", {})};
-    controls.pg1->addTab(pages[0], "Numoral 1");
-    controls.pg1->addTab(pages[1], "Numoral 2");
+    controls.pg1->addTab(pages[0], QCoreApplication::translate("numoral::Tnumoral", "Numoral 1"));
+    controls.pg1->addTab(pages[1], QCoreApplication::translate("numoral::Tnumoral", "Numoral 2"));
 
     // The column panels, by page and column; the full-width row lies on its page directly.
     std::array<std::array<QWidget*, 3>, 2> columns{};

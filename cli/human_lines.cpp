@@ -45,20 +45,11 @@ size_t CharacterCount(std::string_view s) {
         s, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// Where the numbers begin: two blanks after the longest caption.
-size_t NumberColumn() {
-    static const size_t column = [] {
-        size_t widest = 0;
-        for (const NumeralRow& row : AllRows())
-            widest = std::max(widest, CharacterCount(row.caption));
-        return widest + 2;
-    }();
-    return column;
-}
-
-void AppendRow(std::string& out, const NumeralRow& row, const RowReading& reading) {
-    out += row.caption;
-    out.append(NumberColumn() - CharacterCount(row.caption), ' ');
+// The numbers begin two blanks after the longest caption.
+void AppendRow(std::string& out, std::string_view caption, size_t widestCaption,
+               const RowReading& reading) {
+    out += caption;
+    out.append(widestCaption + 2 - CharacterCount(caption), ' ');
     switch (reading.kind) {
         case ReadingKind::Unicode:
             out += reading.text;
@@ -93,7 +84,8 @@ void AppendPrintable(std::string& out, std::string_view s) {
     }
 }
 
-void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome) {
+void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome,
+                      const ShownTexts& texts) {
     out += "Entry:";
     if (!text.empty()) {
         out += ' ';
@@ -106,7 +98,7 @@ void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutco
     out += '\n';
     if (!outcome.message.empty()) {
         out += "Message: ";
-        AppendPrintable(out, outcome.message);
+        AppendPrintable(out, texts.Message(outcome.message));
         out += '\n';
     }
 
@@ -115,7 +107,9 @@ void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutco
     for (const NumeralRow* row : RowsInWindowOrder()) {
         const RowReading reading =
             ReadRow(*row, outcome.rows[static_cast<size_t>(row - rows.data())], value);
-        if (reading.kind != ReadingKind::NotWritten) AppendRow(out, *row, reading);
+        if (reading.kind != ReadingKind::NotWritten) {
+            AppendRow(out, texts.Caption(*row), texts.WidestCaption(), reading);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "numoral/refresh.h"
+#include "shown_texts.h"
 
 namespace numoral::cli {
 
@@ -24,7 +25,9 @@ void AppendPrintable(std::string& out, std::string_view text);
 //   "Message: MESSAGE" when the message label shows something;
 //   one line per row the change wrote, in window order: the caption padded to a
 //   common column, then the row's number as Unicode text, or a note.
-// Bytes of the typed text that are no UTF-8, and control characters, show as U+FFFD.
-void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome);
+// The message and the captions are in the language of `texts`. Bytes of the typed
+// text that are no UTF-8, and control characters, show as U+FFFD.
+void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome,
+                      const ShownTexts& texts);
 
 }  // namespace numoral::cli

@@ -1,4 +1,6 @@
 // Numoral — command-line tool: the rows of the window for any entry text.
+#include <QCoreApplication>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -8,11 +10,13 @@
 
 #include "codes_json.h"
 #include "human_lines.h"
+#include "language.h"
 #include "numoral/read_numeral.h"
 #include "numoral/refresh.h"
 #include "read_lines.h"
 #include "row_line.h"
 #include "row_table_json.h"
+#include "shown_texts.h"
 
 namespace {
 
@@ -40,13 +44,18 @@ constexpr std::string_view kUsage =
     "                    Unicode text (right-to-left scripts in logical order),\n"
     "                    \"(no Unicode form: drawn signs only)\" or \"(pictures only)\"\n"
     "\n"
+    "The captions and the message follow the language the system asks for (LANGUAGE,\n"
+    "LC_ALL, LC_MESSAGES, LANG): English where it asks for English, German otherwise\n"
+    "and under the C locale; so do the captions --read prints. JSON output is the\n"
+    "same in every language.\n"
+    "\n"
     "  --codes   print one JSON object per TEXT instead, one per line:\n"
     "            {\"text\", \"shown\", \"message\", \"rows\": {control: value}}\n"
     "  --row NAME\n"
-    "            print only the row NAME (its caption or control name, in any\n"
-    "            letter case: Römisch, römisch, l2) as Unicode text, one line per\n"
-    "            TEXT; for a TEXT that leaves no Unicode text in the row, an empty\n"
-    "            line, and the reason on standard error\n"
+    "            print only the row NAME (its caption in German or English, or its\n"
+    "            control name, in any letter case: Römisch, römisch, l2) as Unicode\n"
+    "            text, one line per TEXT; for a TEXT that leaves no Unicode text in\n"
+    "            the row, an empty line, and the reason on standard error\n"
     "  --read    read each TEXT as a numeral of any system that has a Unicode\n"
     "            form (١٩٨٧, ๑๙๘๗, MCMLXXXVII, ⠁⠊⠓⠛): one line per reading, the\n"
     "            likeliest first, the number in decimal, a tab and the system's\n"
@@ -85,14 +94,17 @@ void PrintCodes(std::string& out, std::string_view text) {
 // One block of lines per text, an empty line between blocks.
 class HumanPrinter {
   public:
+    explicit HumanPrinter(const numoral::cli::ShownTexts& texts) : texts_(texts) {}
+
     void operator()(std::string& out, std::string_view text) {
         if (!first_) out += '\n';
         first_ = false;
-        numoral::cli::AppendHumanLines(out, text, numoral::ComputeChange(text));
+        numoral::cli::AppendHumanLines(out, text, numoral::ComputeChange(text), texts_);
         FlushIfLarge(out);
     }
 
   private:
+    const numoral::cli::ShownTexts& texts_;
     bool first_ = true;
 };
 
@@ -112,20 +124,20 @@ void PrintAll(std::string& out, const std::vector<std::string_view>& texts, Prin
 // The readings of one text, and the reason on standard error when it has none.
 class ReadPrinter {
   public:
-    explicit ReadPrinter(bool json) : json_(json) {}
+    ReadPrinter(bool json, const numoral::cli::ShownTexts& texts) : json_(json), texts_(texts) {}
 
     void operator()(std::string& out, std::string_view text) {
         const numoral::TextReading reading = numoral::ReadNumeral(text);
         if (json_) {
             numoral::cli::AppendReadingJson(out, text, reading);
         } else {
-            numoral::cli::AppendReadingLines(out, reading);
+            numoral::cli::AppendReadingLines(out, reading, texts_);
         }
         if (!reading.Read()) {
             std::string shown;
             numoral::cli::AppendPrintable(shown, text);
             std::cerr << "numoral-cli: '" << shown
-                      << "': " << numoral::cli::ProblemSentence(reading.problem) << "\n";
+                      << "': " << numoral::cli::ProblemSentence(reading.problem, texts_) << "\n";
             everyTextRead_ = false;
         }
         FlushIfLarge(out);
@@ -134,12 +146,22 @@ class ReadPrinter {
 
   private:
     bool json_;
+    const numoral::cli::ShownTexts& texts_;
     bool everyTextRead_ = true;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The translations need an application object. It gets no arguments of the tool's,
+    // which it might take as its own, and the C locale is set again after it, so that
+    // the tool formats and reads its texts as before.
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    std::setlocale(LC_ALL, "C");
+    numoral::InstallTranslations(app);
+    const numoral::cli::ShownTexts shown(numoral::cli::ShownTexts::Language::Installed);
+
     bool codes = false;
     bool read = false;
     bool json = false;
@@ -165,7 +187,7 @@ int main(int argc, char** argv) {
                 json = true;
             } else if (arg == "--row") {
                 if (i + 1 == argc) return UsageError("--row needs the name of a row");
-                onlyRow = numoral::FindRowByName(argv[++i]);
+                onlyRow = numoral::cli::FindRowNamed(argv[++i]);
                 if (onlyRow == nullptr) {
                     return UsageError("no row is called '" + std::string(argv[i]) +
                                       "' (see --table for the captions and controls)");
@@ -191,13 +213,13 @@ int main(int argc, char** argv) {
     std::string out;
     bool everyTextRead = true;
     if (read) {
-        ReadPrinter printer(json);
+        ReadPrinter printer(json, shown);
         PrintAll(out, texts, std::ref(printer));
         everyTextRead = printer.EveryTextRead();
     } else if (onlyRow != nullptr) {
         PrintAll(out, texts, [&](std::string& o, std::string_view text) {
-            if (const auto reason = numoral::cli::AppendRowLine(o, *onlyRow, text)) {
-                std::cerr << "numoral-cli: " << onlyRow->caption << " for '" << text
+            if (const auto reason = numoral::cli::AppendRowLine(o, *onlyRow, text, shown)) {
+                std::cerr << "numoral-cli: " << shown.Caption(*onlyRow) << " for '" << text
                           << "': " << *reason << "\n";
                 everyTextRead = false;
             }
@@ -206,7 +228,7 @@ int main(int argc, char** argv) {
     } else if (codes) {
         PrintAll(out, texts, [](std::string& o, std::string_view text) { PrintCodes(o, text); });
     } else {
-        PrintAll(out, texts, HumanPrinter{});
+        PrintAll(out, texts, HumanPrinter{shown});
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && everyTextRead ? 0 : 1;

@@ -30,13 +30,13 @@ std::string CharacterAt(char32_t sign, size_t position) {
     return said + " at character " + std::to_string(position + 1);
 }
 
-std::string Caption(const NumeralRow* row) {
-    return row != nullptr ? std::string(row->caption) : std::string("one system");
+std::string Caption(const NumeralRow* row, const ShownTexts& texts) {
+    return row != nullptr ? std::string(texts.Caption(*row)) : std::string("one system");
 }
 
 }  // namespace
 
-std::string ProblemSentence(const ReadProblem& problem) {
+std::string ProblemSentence(const ReadProblem& problem, const ShownTexts& texts) {
     const std::string at = CharacterAt(problem.sign, problem.position);
     switch (problem.failure) {
         case ReadFailure::Empty:
@@ -46,20 +46,20 @@ std::string ProblemSentence(const ReadProblem& problem) {
         case ReadFailure::MixedSystems:
             return at + " belongs to another numeral system than the characters before it";
         case ReadFailure::NotANumeral:
-            return "the signs of " + Caption(problem.row) + ", but no numeral of it: " + at +
+            return "the signs of " + Caption(problem.row, texts) + ", but no numeral of it: " + at +
                    " does not fit";
         case ReadFailure::TooLarge:
-            return "a numeral of " + Caption(problem.row) + " larger than the reader counts (" +
+            return "a numeral of " + Caption(problem.row, texts) + " larger than the reader counts (" +
                    std::to_string(kLargestReading) + "): " + at;
     }
     return "unreadable text";
 }
 
-void AppendReadingLines(std::string& out, const TextReading& reading) {
+void AppendReadingLines(std::string& out, const TextReading& reading, const ShownTexts& texts) {
     for (const NumeralReading& found : reading.readings) {
         out += std::to_string(found.value);
         out += '\t';
-        out += found.row->caption;
+        out += texts.Caption(*found.row);
         out += '\n';
     }
 }
@@ -71,7 +71,10 @@ void AppendReadingJson(std::string& out, std::string_view text, const TextReadin
     for (const NumeralReading& found : reading.readings) {
         line["readings"].push_back({{"value", found.value}, {"system", found.row->caption}});
     }
-    if (!reading.Read()) line["error"] = ProblemSentence(reading.problem);
+    if (!reading.Read()) {
+        static const ShownTexts german(ShownTexts::Language::German);
+        line["error"] = ProblemSentence(reading.problem, german);
+    }
     out += line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     out += '\n';
 }

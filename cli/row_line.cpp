@@ -9,7 +9,7 @@
 namespace numoral::cli {
 
 std::optional<std::string> AppendRowLine(std::string& out, const NumeralRow& row,
-                                         std::string_view text) {
+                                         std::string_view text, const ShownTexts& texts) {
     const ChangeOutcome outcome = ComputeChange(text);
     const size_t index = static_cast<size_t>(&row - AllRows().data());
     const RowReading reading = ReadRow(row, outcome.rows[index], ReadNumber(outcome.shown));
@@ -26,7 +26,7 @@ std::optional<std::string> AppendRowLine(std::string& out, const NumeralRow& row
             break;
         case ReadingKind::NotWritten:
             reason = outcome.message.empty() ? "(no number yet: the rows stay as they were)"
-                                             : "(out of range: " + outcome.message + ")";
+                                             : "(out of range: " + texts.Message(outcome.message) + ")";
             break;
     }
     out += '\n';

@@ -50,7 +50,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/resources/fo
 # The Debian package. dpkg-shlibdeps (dpkg-dev) computes the libraries it depends on
 # from the two programs: Qt's Widgets, Gui and Core and the C and C++ runtimes. Qt's
 # xcb platform plugin comes with libqt6gui6 itself, so the window shows on X with
-# nothing more.
+# nothing more. The program's own translations are built in; Qt's translations of its
+# own texts (the entry field's menu) come with qt6-translations-l10n, recommended: the
+# window works without them, with those few texts in English.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numoral)
 set(CPACK_PACKAGE_VENDOR Numoral)
@@ -63,6 +65,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The extended description; CPack puts the summary above it as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[
 Numoral shows one whole number, from 0 to 79,999, in 59 numeral systems at
@@ -71,6 +74,6 @@ Armenian, Ethiopic, Kanji, Suzhou, Maya, Assyrian cuneiform, Korean,
 hieratic, Braille, Morse, semaphore, Klingon and more. The user types a
 number or steps it with a spin control, and every row follows at once.
 
-The window speaks German. The command-line tool numoral-cli prints the same
-rows as text or as JSON.]])
+The window speaks German, or English where the system asks for English.
+The command-line tool numoral-cli prints the same rows as text or as JSON.]])
 include(CPack)

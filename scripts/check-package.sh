@@ -97,7 +97,7 @@ check "the package installs exactly its $(echo "$expected_files" | wc -l) files"
 
 cli_on_path() {
     [ "$(command -v numoral-cli)" = /usr/bin/numoral-cli ] || { echo "found: $(command -v numoral-cli)"; return 1; }
-    numoral-cli 1987 >"$work/1987"
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 numoral-cli 1987 >"$work/1987"
     head -n 2 "$work/1987"
     [ "$(head -n 1 "$work/1987")" = "Entry: 1987" ] &&
         grep -q '^Altgriechisch   ' <(sed -n 2p "$work/1987") &&
@@ -105,6 +105,21 @@ cli_on_path() {
         [ "$(wc -l <"$work/1987")" -eq 60 ]
 }
 check "numoral-cli 1987 from /usr/bin prints the entry line and the 59 rows" cli_on_path
+
+cli_in_english() {
+    local out
+    out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 numoral-cli 80000)
+    echo "$out"
+    [ "$out" = "Entry: 80000
+Message: Number must be > 0 and < 80000" ]
+}
+check "numoral-cli speaks English under LANG=en_US.UTF-8" cli_in_english
+
+qt_translations_recommended() {
+    dpkg-deb -f "$work/$(basename "$deb")" Recommends | tee /dev/stderr | grep -qw qt6-translations-l10n &&
+        [ -f /usr/share/qt6/translations/qtbase_de.qm ]
+}
+check "the package recommends qt6-translations-l10n, and Qt's German texts are there" qt_translations_recommended
 
 cli_version() {
     local out

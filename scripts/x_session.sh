@@ -34,14 +34,21 @@ cleanup() {
 
 # Starts the program on the X server (started here unless it runs already) and waits
 # for its window; sets window, window_x, window_y, window_width and window_height.
+# The program speaks the language of program_locale, the locale variables it runs
+# with and no others ("LANG=de_DE.UTF-8" unless set), and its window is found by
+# window_title (the German title unless set).
 start_program() {
     local program=$1
+    local locale=${program_locale:-LANG=de_DE.UTF-8}
+    local title=${window_title:-Numoral in verschiedenen Kulturen}
     session_dir=${session_dir:-$(mktemp -d)}
     trap cleanup EXIT
     [ -n "${xvfb_pid:-}" ] || start_x_server
-    QT_QPA_PLATFORM=xcb "$program" >"$session_dir/program.log" 2>&1 &
+    # shellcheck disable=SC2086  # one word per variable
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $locale QT_QPA_PLATFORM=xcb "$program" \
+        >"$session_dir/program.log" 2>&1 &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Numoral in verschiedenen Kulturen$' | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     [ -n "$window" ] || { echo "The window did not appear" >&2; return 1; }
     eval "$(xdotool getwindowgeometry --shell "$window")"
     window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT

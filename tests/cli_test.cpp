@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "language.h"
+#include "numoral/number_entry.h"
+#include "numoral/rows.h"
+
 namespace {
 
 using nlohmann::json;
@@ -24,12 +29,23 @@ struct CliRun {
     std::string err;  // standard error
 };
 
-// Runs the tool through the shell; `input`, when given, is piped to it.
-CliRun RunCli(const std::string& arguments, const std::string& input = {}) {
-    std::string command = NUMORAL_CLI " " + arguments;
+// The locale variables the tool's language follows, all unset, so that a run sees only
+// the ones it is given.
+constexpr char kNoLocale[] = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
+
+// A German desktop: what the tests expect unless they ask for another language.
+constexpr char kGerman[] = "LANG=de_DE.UTF-8";
+
+// Runs the tool through the shell; `input`, when given, is piped to it. `locale` is
+// the locale variables the tool runs with ("LANG=en_US.UTF-8 LANGUAGE=en"), and no
+// others.
+CliRun RunCli(const std::string& arguments, const std::string& input = {},
+              const std::string& locale = kGerman) {
+    std::string command = kNoLocale + locale + " " NUMORAL_CLI " " + arguments;
     // One file per test: CTest runs the tests in parallel.
-    const std::string files = testing::TempDir() + "numoral-cli-" +
-                              testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(test, '/', '_');
+    const std::string files = testing::TempDir() + "numoral-cli-" + test;
     if (!input.empty()) {
         const std::string inputFile = files + ".txt";
         std::ofstream(inputFile, std::ios::binary) << input;
@@ -486,6 +502,141 @@ TEST(CliRead, OtherModesAndJsonAloneAreUsageErrors) {
         EXPECT_EQ(run.out, "") << arguments;
         EXPECT_NE(run.err.find("Usage:"), std::string::npos) << arguments;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The tool's language, as the translation compiled into it words a text of the core.
+std::string English(std::string_view context, std::string_view text) {
+    return numoral::TranslatedIn("en", numoral::Source{context, text}).toStdString();
+}
+
+std::string EnglishCaption(std::string_view caption) {
+    return English(numoral::kCaptionContext, caption);
+}
+
+// The row line of the Roman row for 1987: its caption, the padding, the numeral.
+bool HasRomanLine(const std::string& out, const std::string& caption) {
+    return std::regex_search(out, std::regex("(^|\n)" + caption + " +MCMLXXXVII\n"));
+}
+
+// Captions and the message line follow the locale variables: English where they ask
+// for English first, German for a German locale, for C and POSIX whatever LANGUAGE
+// says, for no locale at all and for a language without a translation.
+TEST(CliLanguage, FollowsTheLocaleVariables) {
+    const std::string romanDe = "R\u00F6misch";
+    const std::string romanEn = EnglishCaption(romanDe);
+    ASSERT_NE(romanEn, romanDe) << "the English caption of the Roman row";
+    const std::string messageDe = numoral::ShortRangeMessage();
+    const std::string messageEn = English(numoral::kMessageContext, messageDe);
+    ASSERT_NE(messageEn, messageDe);
+
+    struct Case {
+        std::string locale;
+        bool english;
+    };
+    const std::vector<Case> cases = {
+        {"LANG=de_DE.UTF-8", false},
+        {"LANG=de_AT.UTF-8", false},
+        {"LANG=en_US.UTF-8", true},
+        {"LANG=en_GB.UTF-8", true},
+        {"LANG=C", false},
+        {"LANG=POSIX", false},
+        {"LANG=C.UTF-8", false},
+        {"", false},
+        {"LANG=fr_FR.UTF-8", false},
+        {"LANG=fr_FR.UTF-8 LANGUAGE=fr:en", true},
+        {"LANG=de_DE.UTF-8 LANGUAGE=en", true},
+        {"LANG=en_US.UTF-8 LANGUAGE=de", false},
+        {"LANG=en_US.UTF-8 LANGUAGE=fr", false},  // LANGUAGE alone counts, as in gettext
+        {"LC_MESSAGES=en_GB.UTF-8 LANG=de_DE.UTF-8", true},
+        {"LC_ALL=de_DE.UTF-8 LANG=en_US.UTF-8", false},
+        // As GNU programs do: the C locale keeps the program's own texts, LANGUAGE or not.
+        {"LC_ALL=C LANGUAGE=en", false},
+        {"LANG=C.UTF-8 LANGUAGE=en", false},
+        {"LANGUAGE=en", false},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli("1987 80000", {}, c.locale);
+        ASSERT_EQ(run.exitCode, 0) << c.locale;
+        EXPECT_TRUE(HasRomanLine(run.out, c.english ? romanEn : romanDe))
+            << c.locale << "\n" << run.out;
+        EXPECT_FALSE(HasRomanLine(run.out, c.english ? romanDe : romanEn)) << c.locale;
+        EXPECT_NE(run.out.find("\nMessage: " + (c.english ? messageEn : messageDe) + "\n"),
+                  std::string::npos)
+            << c.locale << "\n" << run.out;
+        EXPECT_EQ(run.out.find("Entry: 1987\n"), 0u) << "the tool's own labels stay English";
+    }
+}
+
+// In English the numbers line up after the widest English caption.
+TEST(CliLanguage, EnglishCaptionsLineUp) {
+    size_t widest = 0;
+    for (const numoral::NumeralRow& row : numoral::AllRows()) {
+        const std::string caption = EnglishCaption(row.caption);
+        widest = std::max(widest, static_cast<size_t>(std::ranges::count_if(caption, [](char c) {
+                              return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                          })));
+    }
+    const auto lines = TextLines(RunCli("1987", {}, "LANG=en_US.UTF-8").out);
+    ASSERT_EQ(lines.size(), 1u + 59u);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(NumberColumn(lines[i]), widest + 2) << lines[i];
+    }
+}
+
+// --row finds a row by its German or English caption in any letter case, whatever the
+// language; its reasons on standard error name the row and the message in the language.
+TEST(CliLanguage, RowIsNamedInEitherLanguage) {
+    const std::string romanEn = EnglishCaption("R\u00F6misch");
+    std::string upper = romanEn, lower = romanEn;
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const std::string locale : {"LANG=de_DE.UTF-8", "LANG=en_US.UTF-8", "LANG=C"}) {
+        for (const std::string& name : {romanEn, upper, lower, std::string("r\u00F6misch")}) {
+            const CliRun run = RunCli("--row '" + name + "' 1987", {}, locale);
+            EXPECT_EQ(run.exitCode, 0) << locale << " " << name << ": " << run.err;
+            EXPECT_EQ(run.out, "MCMLXXXVII\n") << locale << " " << name;
+        }
+    }
+    const CliRun outOfRange = RunCli("--row l2 80000", {}, "LANG=en_US.UTF-8");
+    EXPECT_EQ(outOfRange.exitCode, 1);
+    EXPECT_EQ(outOfRange.err,
+              "numoral-cli: " + romanEn + " for '80000': (out of range: " +
+                  English(numoral::kMessageContext, numoral::ShortRangeMessage()) + ")\n");
+}
+
+// --read names the systems in the language, on standard output and in the reasons on
+// standard error; its JSON keeps the German captions, as every JSON output does.
+TEST(CliLanguage, ReadCaptionsFollowTheLanguageButNotTheJson) {
+    const std::string en = "LANG=en_US.UTF-8";
+    const std::string arabicEn = EnglishCaption("Arabisch");
+    EXPECT_EQ(RunCli("--read MCMLXXXVII \u0661", {}, en).out,
+              "1987\t" + EnglishCaption("R\u00F6misch") + "\n1\t" + arabicEn + "\n");
+    const CliRun failed = RunCli("--read -- '\u0661 \u0669'", {}, en);
+    EXPECT_NE(failed.err.find("the signs of " + arabicEn + ", but"), std::string::npos)
+        << failed.err;
+
+    const auto json = Lines(RunCli("--read --json MCMLXXXVII '\u0661 \u0669'", {}, en).out);
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_EQ(json[0]["readings"][0]["system"], "R\u00F6misch");
+    EXPECT_NE(json[1]["error"].get<std::string>().find("the signs of Arabisch, but"),
+              std::string::npos);
+}
+
+// What scripts read is the same in every language.
+TEST(CliLanguage, CodesAndTableAreTheSameInEveryLanguage) {
+    for (const std::string arguments : {"--codes -- 1987 80000 abc '$1F'", "--table"}) {
+        const CliRun german = RunCli(arguments);
+        ASSERT_EQ(german.exitCode, 0) << arguments;
+        EXPECT_EQ(RunCli(arguments, {}, "LANG=en_US.UTF-8").out, german.out) << arguments;
+        EXPECT_EQ(RunCli(arguments, {}, "LANGUAGE=en LANG=de_DE.UTF-8").out, german.out)
+            << arguments;
+    }
+    EXPECT_NE(RunCli("--codes 80000").out.find("Zahl muss > 0 und < 80000 sein"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_P(Spoken, TellsWhatTheRowShows) {
     const NumeralRow* row = FindRow(c.control);
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->spoken, nullptr) << "the row has no words";
-    EXPECT_EQ(row->spoken(Entry{c.typed, ReadNumber(c.typed)}), c.expected);
+    EXPECT_EQ(InGerman(row->spoken(Entry{c.typed, ReadNumber(c.typed)})), c.expected);
 }
 
 // Worked examples: 1987 is 3·625 + 4·25 + 12 (D'Ni), 7·256 + 12·16 + 3 (base 16),
@@ -74,7 +74,8 @@ TEST(SpokenRows, EveryRowWithoutUnicodeTextHasWords) {
             if (reading.kind == ReadingKind::Unicode || reading.kind == ReadingKind::NotWritten)
                 continue;
             ASSERT_NE(rows[i].spoken, nullptr) << rows[i].control << " '" << typed << "'";
-            EXPECT_FALSE(rows[i].spoken(Entry{outcome.shown, value}).empty()) << rows[i].control;
+            EXPECT_FALSE(InGerman(rows[i].spoken(Entry{outcome.shown, value})).empty())
+                << rows[i].control;
         }
     };
     for (int32_t value = 0; value <= kMaxValue; value += 37) check(std::to_string(value));

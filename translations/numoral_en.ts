@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>Message</name>
+    <message>
+        <source>Zahl muss &gt; 0 und &lt; 80000 sein</source>
+        <translation>Number must be &gt; 0 and &lt; 80000</translation>
+    </message>
+    <message>
+        <source>Zahl muss größer 0 und kleiner 80000 sein</source>
+        <translation>Number must be greater than 0 and less than 80000</translation>
+    </message>
+</context>
+<context>
     <name>Row</name>
     <message>
         <source>Koreanisch</source>
@@ -1047,46 +1058,140 @@ own drawings.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Dollar</source>
+        <translation>dollar</translation>
+    </message>
+    <message>
+        <source>Ziffern %1</source>
+        <translation>digits %1</translation>
+    </message>
+    <message>
+        <source>Zeichen</source>
+        <translation>characters</translation>
+    </message>
+    <message>
+        <source>Strichcode der Ziffern %1</source>
+        <translation>bar code of the digits %1</translation>
+    </message>
+    <message>
+        <source>Stellen zur Basis %1: %2</source>
+        <translation>places in base %1: %2</translation>
+    </message>
+    <message>
+        <source>Stellen %1; die zweite Stelle von rechts zählt bis 18</source>
+        <translation>places %1; the second place from the right counts to 18</translation>
+    </message>
+    <message>
+        <source>kein Zeichen</source>
+        <translation>no signs</translation>
+    </message>
+    <message>
+        <source>Zeichen für %1</source>
+        <translation>signs for %1</translation>
+    </message>
+</context>
+<context>
+    <name>numoral::SpinButton</name>
+    <message>
+        <source>Eins mehr</source>
+        <translation>Increase by one</translation>
+    </message>
+    <message>
+        <source>Eins weniger</source>
+        <translation>Decrease by one</translation>
+    </message>
+</context>
+<context>
     <name>numoral::Tnumoral</name>
     <message>
         <source>Gelesen als %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Read as %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; auch möglich: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; also possible: %1</translation>
     </message>
     <message>
         <source>Kein Zahlzeichen erkannt: der Text ist leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No numeral recognized: the text is empty.</translation>
     </message>
     <message>
         <source>Kein Zahlzeichen erkannt: „%1“ an Stelle %2 gehört zu keinem Zahlsystem.</source>
-        <translation type="unfinished"></translation>
+        <translation>No numeral recognized: “%1” at position %2 belongs to no numeral system.</translation>
     </message>
     <message>
         <source>Kein Zahlzeichen erkannt: „%1“ an Stelle %2 gehört zu einem anderen Zahlsystem als die Zeichen davor.</source>
-        <translation type="unfinished"></translation>
+        <translation>No numeral recognized: “%1” at position %2 belongs to a different numeral system than the characters before it.</translation>
     </message>
     <message>
         <source>Kein Zahlzeichen erkannt: die Zeichen von %1, aber keine Zahl darin („%2“ an Stelle %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>No numeral recognized: the characters of %1, but no number in them (“%2” at position %3).</translation>
     </message>
     <message>
         <source>Kein Zahlzeichen erkannt: die Zeichen von %1, aber eine zu große Zahl („%2“ an Stelle %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>No numeral recognized: the characters of %1, but a number too large (“%2” at position %3).</translation>
     </message>
     <message>
         <source>Kein Zahlzeichen erkannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>No numeral recognized.</translation>
     </message>
     <message>
         <source>Zahlzeichen einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste Numeral</translation>
+    </message>
+    <message>
+        <source>gezeichnet – %1</source>
+        <translation>drawn – %1</translation>
+    </message>
+    <message>
+        <source>Bilder – %1</source>
+        <translation>pictures – %1</translation>
+    </message>
+    <message>
+        <source>Numoral in verschiedenen Kulturen</source>
+        <translation>Numoral in Different Cultures</translation>
+    </message>
+    <message>
+        <source>Als Text kopieren</source>
+        <translation>Copy as Text</translation>
+    </message>
+    <message>
+        <source>Als Bild kopieren</source>
+        <translation>Copy as Image</translation>
+    </message>
+    <message>
+        <source>Alle Zeilen als Text kopieren</source>
+        <translation>Copy All Rows as Text</translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Numoral 1</source>
+        <translation>Numoral 1</translation>
+    </message>
+    <message>
+        <source>Numoral 2</source>
+        <translation>Numoral 2</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <limits>
 
+#include "numoral/translatable.h"
+
 namespace numoral {
 namespace {
 
@@ -65,12 +67,17 @@ std::string Decimal(int64_t value) { return std::to_string(value); }
 
 bool InRange(int32_t value) { return value >= kMinValue && value <= kMaxValue; }
 
-std::string ShortRangeMessage() { return "Zahl muss > 0 und < " + Decimal(kRangeBound) + " sein"; }
+// The messages are texts of their own, so that the window and the tool find them in a
+// translation as they stand; they name the bound as a number written out.
+static_assert(kRangeBound == 80000, "the range messages name 80000");
+
+std::string ShortRangeMessage() {
+    return std::string(NUMORAL_TR("Message", "Zahl muss > 0 und < 80000 sein").text);
+}
 
 std::string LongRangeMessage() {
-    return "Zahl muss gr\xC3\xB6\xC3\x9F"
-           "er 0 und kleiner " +
-           Decimal(kRangeBound) + " sein";
+    return std::string(
+        NUMORAL_TR("Message", "Zahl muss gr\xC3\xB6\xC3\x9F" "er 0 und kleiner 80000 sein").text);
 }
 
 std::optional<int32_t> ParseNumber(std::string_view text) {

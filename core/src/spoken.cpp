@@ -2,8 +2,7 @@
 #include "numoral/spoken.h"
 
 #include <algorithm>
-#include <string_view>
-#include <vector>
+#include <optional>
 
 #include "numoral/number_entry.h"
 #include "numoral/pictures.h"
@@ -11,19 +10,22 @@
 namespace numoral {
 namespace {
 
-// The words of a typed character that is no decimal digit; letters stand for themselves.
-std::string_view CharacterName(char c) {
+// A word that is the same in every language: a digit, a letter, a list of numbers.
+Phrase Verbatim(std::string text) { return Phrase{Source{kSpokenContext, "%1"}, {std::move(text)}}; }
+
+// The name of a typed character that is no decimal digit; letters stand for themselves.
+std::optional<Source> CharacterName(char c) {
     switch (c) {
         case ' ':
-            return "Leerzeichen";
+            return NUMORAL_TR("Spoken", "Leerzeichen");
         case '+':
-            return "plus";
+            return NUMORAL_TR("Spoken", "plus");
         case '-':
-            return "minus";
+            return NUMORAL_TR("Spoken", "minus");
         case '$':
-            return "Dollar";
+            return NUMORAL_TR("Spoken", "Dollar");
         default:
-            return {};
+            return std::nullopt;
     }
 }
 
@@ -42,52 +44,63 @@ std::string Joined(const std::vector<int>& numbers) {
     return Joined(parts);
 }
 
-std::string DigitWords(std::string_view digits) {
-    std::string text = "Ziffern";
+// "1 9 8 7": the digits one word each.
+std::string Spaced(std::string_view digits) {
+    std::string text;
     for (const char c : digits) {
-        text += ' ';
+        if (!text.empty()) text += ' ';
         text += c;
     }
     return text;
 }
 
+Words DigitWords(std::string_view digits) {
+    return {Phrase{NUMORAL_TR("Spoken", "Ziffern %1"), {Spaced(digits)}}};
+}
+
 }  // namespace
 
-std::string SpokenTypedCharacters(const Entry& entry) {
-    if (std::ranges::all_of(entry.digits, IsDecimalDigit)) return DigitWords(entry.digits);
-    std::string text = "Zeichen";
-    for (const char c : entry.digits) {
-        text += ' ';
-        const std::string_view name = CharacterName(c);
-        if (name.empty()) {
-            text += c;
-        } else {
-            text += name;
-        }
+std::string InGerman(const Words& words) {
+    std::string text;
+    for (const Phrase& phrase : words) {
+        if (!text.empty()) text += ' ';
+        text += InGerman(phrase);
     }
     return text;
 }
 
-std::string SpokenBarCode(const Entry& entry) {
+Words SpokenTypedCharacters(const Entry& entry) {
+    if (std::ranges::all_of(entry.digits, IsDecimalDigit)) return DigitWords(entry.digits);
+    Words words{Phrase{NUMORAL_TR("Spoken", "Zeichen"), {}}};
+    for (const char c : entry.digits) {
+        if (const std::optional<Source> name = CharacterName(c)) {
+            words.push_back(Phrase{*name, {}});
+        } else {
+            words.push_back(Verbatim(std::string(1, c)));
+        }
+    }
+    return words;
+}
+
+Words SpokenBarCode(const Entry& entry) {
     std::string digits;
     std::ranges::copy_if(entry.digits, std::back_inserter(digits), IsDecimalDigit);
-    return "Strichcode der " + DigitWords(digits);
+    return {Phrase{NUMORAL_TR("Spoken", "Strichcode der Ziffern %1"), {Spaced(digits)}}};
 }
 
-std::string SpokenPlaces(int32_t value, int base) {
-    return "Stellen zur Basis " + std::to_string(base) + ": " + Joined(ToBaseDigits(value, base));
+Words SpokenPlaces(int32_t value, int base) {
+    return {Phrase{NUMORAL_TR("Spoken", "Stellen zur Basis %1: %2"),
+                   {std::to_string(base), Joined(ToBaseDigits(value, base))}}};
 }
 
-std::string SpokenValueDigits(const Entry& entry) {
-    return DigitWords(std::to_string(entry.value));
+Words SpokenValueDigits(const Entry& entry) { return DigitWords(std::to_string(entry.value)); }
+
+Words SpokenMayaPlaces(const Entry& entry) {
+    return {Phrase{NUMORAL_TR("Spoken", "Stellen %1; die zweite Stelle von rechts z\xC3\xA4hlt bis 18"),
+                   {Joined(MayaPlaces(entry.value))}}};
 }
 
-std::string SpokenMayaPlaces(const Entry& entry) {
-    return "Stellen " + Joined(MayaPlaces(entry.value)) +
-           "; die zweite Stelle von rechts z\xC3\xA4hlt bis 18";
-}
-
-std::string SpokenHieraticSigns(const Entry& entry) {
+Words SpokenHieraticSigns(const Entry& entry) {
     std::vector<std::string> parts;
     if (const int n = entry.value / 10000; n > 0) {
         parts.push_back(std::to_string(n) + " \xC3\x97 10000");  // n × 10000
@@ -95,8 +108,8 @@ std::string SpokenHieraticSigns(const Entry& entry) {
     for (const int size : {1000, 100, 10, 1}) {
         if (const int n = entry.value / size % 10; n > 0) parts.push_back(std::to_string(n * size));
     }
-    if (parts.empty()) return "kein Zeichen";
-    return "Zeichen f\xC3\xBCr " + Joined(parts);
+    if (parts.empty()) return {Phrase{NUMORAL_TR("Spoken", "kein Zeichen"), {}}};
+    return {Phrase{NUMORAL_TR("Spoken", "Zeichen f\xC3\xBCr %1"), {Joined(parts)}}};
 }
 
 }  // namespace numoral

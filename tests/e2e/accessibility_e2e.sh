@@ -3,9 +3,12 @@
 # (Xvfb) on a private AT-SPI bus, typed into with real key presses (xdotool), and read
 # through AT-SPI with pyatspi (atspi_probe.py) as a screen reader reads it: every row by
 # its caption with what it shows, the entry field by its name, and the range message
-# when it appears.
+# when it appears. Then once more in English, as the program starts under
+# LANG=en_US.UTF-8: the window's title, the entry field's name and a row's caption.
+# Usage: accessibility_e2e.sh PROGRAM CLI (numoral-cli names the English caption).
 set -euo pipefail
 program=$(realpath "$1")
+cli=$(realpath "$2")
 root=$(dirname "$0")/../..
 source "$root/scripts/x_session.sh"
 source "$root/scripts/accessibility_bus.sh"
@@ -54,14 +57,29 @@ wait "$listener_pid" || fail "the range message did not reach the screen reader"
 listener_pid=""
 grep -v -x -e listening -e "heard the entry field" "$listened"
 
-xdotool key Escape
-for _ in $(seq 50); do
-    ended "$program_pid" && break
-    sleep 0.1
-done
-ended "$program_pid" || fail "Esc did not close the window"
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" = 0 ] || fail "the program ended with status $status"
+close_window() {
+    xdotool key Escape
+    for _ in $(seq 50); do
+        ended "$program_pid" && break
+        sleep 0.1
+    done
+    ended "$program_pid" || fail "Esc did not close the window"
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+close_window
+
+# English: the caption of the Roman row as the tool reads it in English, which must
+# differ from the German one.
+english=(LANG=en_US.UTF-8)
+roman=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${english[@]}" "$cli" --read MCMLXXXVII | cut -f2)
+[ -n "$roman" ] && [ "$roman" != "Römisch" ] || fail "no English caption for the Roman row: '$roman'"
+english_title="Numoral in Different Cultures"
+program_locale="${english[*]}" window_title=$english_title start_program "$program" ||
+    fail "no window titled '$english_title' under ${english[*]}"
+type_entry 1987
+"${probe[@]}" names "$english_title" Number "$roman" MCMLXXXVII || fail "the window in English"
+close_window
 echo "PASS"

@@ -6,6 +6,10 @@ AT-SPI session.
       once the entry field reads NUMBER: every row of ROW_TABLE (tools/row_table.json)
       is one label named by its caption whose text is what the row shows, and a few
       rows read as they must at that number. Prints what a reader gets for those rows.
+  atspi_probe.py names TITLE ENTRY_NAME CAPTION TEXT
+      the window in another language: its frame is named TITLE, its entry field
+      ENTRY_NAME, and one label is named CAPTION, whose text becomes TEXT. Prints the
+      names found.
   atspi_probe.py listen MESSAGE
       listens to the window's events; prints "listening" once registered, "heard the
       entry field" at the first change of the entry field's text, then, a moment after
@@ -69,11 +73,11 @@ def text_of(node):
         return None
 
 
-def entry_field(app):
+def entry_field(app, name=ENTRY_NAME):
     fields = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT]
-    named = [n for n in fields if n.name == ENTRY_NAME]
+    named = [n for n in fields if n.name == name]
     if len(named) != 1:
-        fail([f"want one text field named {ENTRY_NAME!r}, found names "
+        fail([f"want one text field named {name!r}, found names "
               f"{[n.name for n in fields]}"])
     return named[0]
 
@@ -119,6 +123,25 @@ def check_rows(table_path, number):
           f"entry field {field.getRoleName()!r} named {field.name!r}")
 
 
+def check_names(title, entry_name, caption, text):
+    app = application()
+    windows = [(w.name, w.getRoleName()) for w in app if w is not None]  # the top level
+    if title not in [name for name, _ in windows]:
+        fail([f"want a window named {title!r}, found {windows}"])
+    field = entry_field(app, entry_name)
+    deadline = time.monotonic() + 10
+    while True:
+        rows = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL and n.name == caption]
+        if len(rows) == 1 and text_of(rows[0]) == text:
+            break
+        if time.monotonic() > deadline:
+            fail([f"want one row named {caption!r} reading {text!r}, found "
+                  f"{[text_of(n) for n in rows]}"])
+        time.sleep(0.05)
+    print(f"window {title!r}, entry field named {field.name!r}, "
+          f"row {caption!r} reading {text!r}")
+
+
 def listen(message, timeout=20.0):
     loop = GLib.MainLoop()
     heard_entry = False
@@ -159,6 +182,8 @@ def listen(message, timeout=20.0):
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "rows":
         check_rows(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 6 and sys.argv[1] == "names":
+        check_names(*sys.argv[2:])
     elif len(sys.argv) == 3 and sys.argv[1] == "listen":
         listen(sys.argv[2])
     else:

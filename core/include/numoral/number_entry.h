@@ -23,6 +23,10 @@ constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 // them into a code, like a digit.
 inline constexpr std::string_view kNonDigitCharacters = " +-$xXABCDEFabcdef";
 
+// The context under which the messages below are translated: each message is its own
+// German source text there.
+inline constexpr std::string_view kMessageContext = "Message";
+
 // "Zahl muss > 0 und < 80000 sein": left by the main refresh for a number out of range.
 std::string ShortRangeMessage();
 // "Zahl muss größer 0 und kleiner 80000 sein" (UTF-8): set by the picture rows.

@@ -17,6 +17,7 @@
 
 #include "numoral/glyph_text.h"
 #include "numoral/pictures.h"
+#include "numoral/spoken.h"
 #include "numoral/translatable.h"
 
 namespace numoral {
@@ -47,7 +48,7 @@ enum class DrawnBy { OwnRoutine, MainRefresh };
 using TextRule = GlyphText (*)(const Entry&);
 using StripRule = GlyphStripLayout (*)(int32_t value);
 // A row whose signs are drawings or pictures in words (spoken.h).
-using SpokenRule = std::string (*)(const Entry&);
+using SpokenRule = Words (*)(const Entry&);
 // How the number the row shows is built in its system (build_up.h).
 struct NumeralRow;
 using BuildUpRule = std::vector<Phrase> (*)(const NumeralRow&, const Entry&);
