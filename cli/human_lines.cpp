@@ -85,7 +85,7 @@ void AppendPrintable(std::string& out, std::string_view s) {
 }
 
 void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome,
-                      const ShownTexts& texts) {
+                      const ShownTexts& texts, bool explained) {
     out += "Entry:";
     if (!text.empty()) {
         out += ' ';
@@ -107,8 +107,13 @@ void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutco
     for (const NumeralRow* row : RowsInWindowOrder()) {
         const RowReading reading =
             ReadRow(*row, outcome.rows[static_cast<size_t>(row - rows.data())], value);
-        if (reading.kind != ReadingKind::NotWritten) {
-            AppendRow(out, texts.Caption(*row), texts.WidestCaption(), reading);
+        if (reading.kind == ReadingKind::NotWritten) continue;
+        AppendRow(out, texts.Caption(*row), texts.WidestCaption(), reading);
+        if (!explained) continue;
+        for (const std::string& line : texts.Explanation(*row, Entry{outcome.shown, value})) {
+            out.append(texts.WidestCaption() + 2, ' ');
+            out += line;
+            out += '\n';
         }
     }
 }

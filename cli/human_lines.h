@@ -25,9 +25,11 @@ void AppendPrintable(std::string& out, std::string_view text);
 //   "Message: MESSAGE" when the message label shows something;
 //   one line per row the change wrote, in window order: the caption padded to a
 //   common column, then the row's number as Unicode text, or a note.
-// The message and the captions are in the language of `texts`. Bytes of the typed
+// With `explained`, each row's line is followed by its explanation, a line each, at
+// the column of the numbers. The message, the captions and the explanations are in the
+// language of `texts`. Bytes of the typed
 // text that are no UTF-8, and control characters, show as U+FFFD.
 void AppendHumanLines(std::string& out, std::string_view text, const ChangeOutcome& outcome,
-                      const ShownTexts& texts);
+                      const ShownTexts& texts, bool explained = false);
 
 }  // namespace numoral::cli

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: numoral-cli [--codes] [--] [TEXT ...]\n"
+    "Usage: numoral-cli [--codes | --explain] [--] [TEXT ...]\n"
     "       numoral-cli --row NAME [--] [TEXT ...]\n"
     "       numoral-cli --read [--json] [--] [TEXT ...]\n"
     "       numoral-cli --table\n"
@@ -44,13 +44,17 @@ constexpr std::string_view kUsage =
     "                    Unicode text (right-to-left scripts in logical order),\n"
     "                    \"(no Unicode form: drawn signs only)\" or \"(pictures only)\"\n"
     "\n"
-    "The captions and the message follow the language the system asks for (LANGUAGE,\n"
-    "LC_ALL, LC_MESSAGES, LANG): English where it asks for English, German otherwise\n"
-    "and under the C locale; so do the captions --read prints. JSON output is the\n"
-    "same in every language.\n"
+    "The captions, the message and the explanations follow the language the system\n"
+    "asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English where it asks for\n"
+    "English, German otherwise and under the C locale; so do the captions --read\n"
+    "prints. JSON output is the same in every language.\n"
     "\n"
     "  --codes   print one JSON object per TEXT instead, one per line:\n"
     "            {\"text\", \"shown\", \"message\", \"rows\": {control: value}}\n"
+    "  --explain follow each row's line with the row's explanation, as its tooltip in\n"
+    "            the window gives it, at the column of the numbers: the system's\n"
+    "            full name, a few lines on where it comes from and how it counts,\n"
+    "            and how the number is built in it\n"
     "  --row NAME\n"
     "            print only the row NAME (its caption in German or English, or its\n"
     "            control name, in any letter case: Römisch, römisch, l2) as Unicode\n"
@@ -94,17 +98,19 @@ void PrintCodes(std::string& out, std::string_view text) {
 // One block of lines per text, an empty line between blocks.
 class HumanPrinter {
   public:
-    explicit HumanPrinter(const numoral::cli::ShownTexts& texts) : texts_(texts) {}
+    HumanPrinter(const numoral::cli::ShownTexts& texts, bool explained)
+        : texts_(texts), explained_(explained) {}
 
     void operator()(std::string& out, std::string_view text) {
         if (!first_) out += '\n';
         first_ = false;
-        numoral::cli::AppendHumanLines(out, text, numoral::ComputeChange(text), texts_);
+        numoral::cli::AppendHumanLines(out, text, numoral::ComputeChange(text), texts_, explained_);
         FlushIfLarge(out);
     }
 
   private:
     const numoral::cli::ShownTexts& texts_;
+    bool explained_;
     bool first_ = true;
 };
 
@@ -164,6 +170,7 @@ int main(int argc, char** argv) {
 
     bool codes = false;
     bool read = false;
+    bool explain = false;
     bool json = false;
     const numoral::NumeralRow* onlyRow = nullptr;
     bool optionsEnded = false;
@@ -181,6 +188,8 @@ int main(int argc, char** argv) {
                 return 0;
             } else if (arg == "--codes") {
                 codes = true;
+            } else if (arg == "--explain") {
+                explain = true;
             } else if (arg == "--read") {
                 read = true;
             } else if (arg == "--json") {
@@ -209,6 +218,9 @@ int main(int argc, char** argv) {
                                 : "--read and --row exclude each other");
     }
     if (json && !read) return UsageError("--json goes with --read");
+    if (explain && (codes || read || onlyRow != nullptr)) {
+        return UsageError("--explain goes with none of --codes, --read and --row");
+    }
     std::ios::sync_with_stdio(false);
     std::string out;
     bool everyTextRead = true;
@@ -228,7 +240,7 @@ int main(int argc, char** argv) {
     } else if (codes) {
         PrintAll(out, texts, [](std::string& o, std::string_view text) { PrintCodes(o, text); });
     } else {
-        PrintAll(out, texts, HumanPrinter{shown});
+        PrintAll(out, texts, HumanPrinter{shown, explain});
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && everyTextRead ? 0 : 1;

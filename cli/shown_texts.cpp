@@ -3,8 +3,10 @@
 
 #include <QString>
 #include <algorithm>
+#include <ranges>
 
 #include "language.h"
+#include "numoral/explain.h"
 #include "numoral/number_entry.h"
 
 namespace numoral::cli {
@@ -39,6 +41,18 @@ std::string_view ShownTexts::Caption(const NumeralRow& row) const {
 std::string ShownTexts::Message(std::string_view message) const {
     if (language_ == Language::German || message.empty()) return std::string(message);
     return Utf8(Translated(Source{kMessageContext, message}));
+}
+
+std::vector<std::string> ShownTexts::Explanation(const NumeralRow& row, const Entry& entry) const {
+    const numoral::Explanation explanation = ExplainRow(row, entry);
+    const auto text = [this](const Phrase& phrase) {
+        return language_ == Language::German ? InGerman(phrase) : Utf8(Translated(phrase));
+    };
+    std::vector<std::string> lines{text(Phrase{explanation.fullName, {}})};
+    const std::string about = text(Phrase{explanation.about, {}});
+    for (const auto line : std::views::split(about, '\n')) lines.emplace_back(line.begin(), line.end());
+    for (const Phrase& phrase : explanation.buildUp) lines.push_back(text(phrase));
+    return lines;
 }
 
 const NumeralRow* FindRowNamed(std::string_view name) {

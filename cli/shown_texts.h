@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numoral/rows.h"
 
@@ -27,6 +28,9 @@ class ShownTexts {
     size_t WidestCaption() const { return widest_; }
     // A message of the core ("Zahl muss > 0 und < 80000 sein") in the language.
     std::string Message(std::string_view message) const;
+    // What the row says about itself and about `entry`, line by line: the system's full
+    // name, its fixed lines, and how the number is built in it.
+    std::vector<std::string> Explanation(const NumeralRow& row, const Entry& entry) const;
 
   private:
     Language language_;

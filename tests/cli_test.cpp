@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "language.h"
+#include "numoral/explain.h"
 #include "numoral/number_entry.h"
 #include "numoral/rows.h"
 
@@ -637,6 +638,72 @@ TEST(CliLanguage, CodesAndTableAreTheSameInEveryLanguage) {
     }
     EXPECT_NE(RunCli("--codes 80000").out.find("Zahl muss > 0 und < 80000 sein"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The lines that follow a row's line in --explain output, up to the next row's line.
+std::vector<std::string> ExplanationAfter(const std::string& out, const std::string& rowLine) {
+    std::vector<std::string> lines;
+    const size_t at = out.find(rowLine + "\n");
+    if (at == std::string::npos) return lines;
+    std::istringstream rest(out.substr(at + rowLine.size() + 1));
+    for (std::string line; std::getline(rest, line) && line.starts_with(' ');)
+        lines.push_back(line);
+    return lines;
+}
+
+// Every row's line is followed by its explanation at the column of the numbers: the
+// full name, the fixed lines and the build-up, in the language of the captions.
+TEST(CliExplain, FollowsEachRowInItsLanguage) {
+    struct Case {
+        std::string locale, rowLine, fullName, buildUp;
+    };
+    const std::string romanEn = EnglishCaption("R\u00F6misch");
+    const Case cases[] = {
+        {kGerman, "R\u00F6misch         MCMLXXXVII", "R\u00F6mische Zahlschrift",
+         "1987 = M (1000) + CM (900) + LXXX (80) + VII (7)"},
+        {"LANG=C", "Assyrisch       (pictures only)", "Assyrische Keilschriftzahlen",
+         "Basis 60: 1987 = 33 \u00D7 60 + 7"},
+        {"LANG=en_US.UTF-8", romanEn + std::string(15 - romanEn.size(), ' ') + "MCMLXXXVII",
+         English(numoral::kAboutContext, "R\u00F6mische Zahlschrift"),
+         "1987 = M (1000) + CM (900) + LXXX (80) + VII (7)"},
+        {"LANG=en_US.UTF-8", "Thai           \u0E51\u0E59\u0E58\u0E57",
+         English(numoral::kAboutContext, "Thail\u00E4ndische Ziffern"),
+         "The digits 1 9 8 7 of the decimal system, each with its own sign"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli("--explain 1987", {}, c.locale);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = ExplanationAfter(run.out, c.rowLine);
+        ASSERT_GE(lines.size(), 3u) << c.locale << ": " << c.rowLine << "\n" << run.out;
+        // The number's column in characters: the caption may hold letters of two bytes.
+        const std::string beforeNumber =
+            c.rowLine.substr(0, c.rowLine.find_first_not_of(' ', c.rowLine.find("  ")));
+        const size_t column = static_cast<size_t>(std::ranges::count_if(
+            beforeNumber, [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find_first_not_of(' '), column) << line;
+        }
+        EXPECT_EQ(lines.front().substr(column), c.fullName);
+        EXPECT_EQ(lines.back().substr(column), c.buildUp);
+    }
+}
+
+TEST(CliExplain, EveryRowHasOneAndOtherModesExcludeIt) {
+    const CliRun run = RunCli("--explain 79999");
+    ASSERT_EQ(run.exitCode, 0);
+    const auto lines = TextLines(run.out);
+    const auto rowLines = std::ranges::count_if(lines, [](const std::string& line) {
+        return !line.empty() && line[0] != ' ';
+    });
+    EXPECT_EQ(rowLines, 1 + 59);  // "Entry:" and the rows
+    EXPECT_GE(lines.size() - static_cast<size_t>(rowLines), 59u * 3);
+    EXPECT_EQ(RunCli("--explain --codes 1").exitCode, 2);
+    EXPECT_EQ(RunCli("--explain --read I").exitCode, 2);
+    EXPECT_EQ(RunCli("--explain --row l2 1").exitCode, 2);
 }
 
 }  // namespace

@@ -86,10 +86,10 @@ TEST(ExplainRow, WorkedExamples) {
 
 TEST(ExplainRow, TypedCharactersThatAreNoDigitsAreNamedAsTyped) {
     const NumeralRow& arabic = *FindRowByName("Arabisch");
-    const Explanation explanation = ExplainRow(arabic, Entry{"$7C3", 1987});
+    const Explanation explanation = ExplainRow(arabic, Entry{" $7C3", 1987});
     ASSERT_EQ(explanation.buildUp.size(), 1u);
     EXPECT_EQ(InGerman(explanation.buildUp[0]),
-              "Die getippten Zeichen $ 7 C 3, jedes mit seinem Zeichen");
+              "Die getippten Zeichen \xE2\x90\xA3 $ 7 C 3, jedes mit seinem Zeichen");
 }
 
 TEST(ExplainRow, EveryRowHasItsFixedTextsAndABuildUp) {

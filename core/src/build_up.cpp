@@ -18,11 +18,17 @@ namespace {
 
 constexpr std::string_view kTimes = " \xC3\x97 ";  // " × "
 
+// The characters one by one, a blank between two; a typed blank shows as the open box
+// ␣, so that it can be seen.
 std::string Spaced(std::string_view characters) {
     std::string text;
     for (const char c : characters) {
         if (!text.empty()) text += ' ';
-        text += c;
+        if (c == ' ') {
+            text += "\xE2\x90\xA3";  // U+2423
+        } else {
+            text += c;
+        }
     }
     return text;
 }
