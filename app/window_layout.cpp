@@ -9,6 +9,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <limits>
 
 #include "glyph_text_panel.h"
@@ -98,6 +99,12 @@ QWidget* BuildEntryBar(QWidget* form, WindowControls& controls) {
     controls.ze1->setMaxLength(std::numeric_limits<int>::max());
     controls.ze1->setAccessibleName(l1->text());
     l1->setBuddy(controls.ze1);
+    // A translation longer than "Zahl" grows to the left, so that it ends before the
+    // field as the German does, with the field where it is.
+    constexpr int kLabelGap = 4;
+    if (const int overlap = l1->geometry().right() + 1 + kLabelGap - controls.ze1->x(); overlap > 0) {
+        l1->move(std::max(kLabelGap, l1->x() - overlap), l1->y());
+    }
 
     controls.spinButton1 = new SpinButton(bar);
     controls.spinButton1->setObjectName("SpinButton1");

@@ -91,6 +91,27 @@ TEST_F(WindowLanguage, EnglishWindowTexts) {
               QStringList({"Copy as Text", "Copy as Image", "Copy All Rows as Text"}));
 }
 
+// The field's label ends before the field in either language: a longer word grows to
+// the left, and the field stays where it is.
+void ExpectLabelBeforeField(const QLabel& label, const QLineEdit& field) {
+    const QRect text(label.pos(), label.fontMetrics().boundingRect(label.text()).size());
+    EXPECT_LE(text.right(), field.x() - 4) << label.text().toStdString();
+    EXPECT_GE(text.left(), 0);
+    EXPECT_EQ(field.geometry(), QRect(64, 10, 113, 22));
+}
+
+TEST_F(WindowLanguage, EnglishFieldLabelGrowsToTheLeft) {
+    Open("en");
+    ExpectLabelBeforeField(*Find<QLabel>("l1"), *Entry());
+    EXPECT_LT(Find<QLabel>("l1")->x(), 24);
+}
+
+TEST_F(WindowLanguage, GermanFieldLabelStaysInPlace) {
+    Open("de");
+    ExpectLabelBeforeField(*Find<QLabel>("l1"), *Entry());
+    EXPECT_EQ(Find<QLabel>("l1")->pos(), QPoint(24, 12));
+}
+
 // Every row's caption is its English one, on the window and for screen readers.
 TEST_F(WindowLanguage, EnglishCaptions) {
     Open("en");

@@ -2,7 +2,8 @@
 # Takes screenshots of both pages of the window showing one number, in a private X
 # server: tools/screenshots.sh NUMBER OUTPUT-PREFIX [SCALE] writes PREFIX-1.png and
 # PREFIX-2.png, PREFIX-menu.png (page 1 with the Roman row's menu open) and
-# PREFIX-tooltip.png (page 1 with the Maya row's tooltip). With a whole
+# PREFIX-tooltip.png (page 1 with the Maya row's tooltip). NUMORAL_SHOT_LANGUAGE=en
+# shows the window in English. With a whole
 # SCALE of 2 or more the window is shown that many device pixels to a pixel (Qt's
 # QT_SCALE_FACTOR, on a larger screen) and the files are named PREFIX-1@2x.png, ...
 set -euo pipefail
@@ -20,7 +21,11 @@ if [ "$scale" != 1 ]; then
     suffix=@${scale}x
 fi
 
-start_program build/app/numoral
+if [ "${NUMORAL_SHOT_LANGUAGE:-de}" = en ]; then
+    program_locale=LANG=en_US.UTF-8 window_title="Numoral in Different Cultures" start_program build/app/numoral
+else
+    start_program build/app/numoral
+fi
 type_entry "$number"
 convert "$(settle)" "$prefix-1$suffix.png"
 

@@ -2,8 +2,8 @@
 # Numoral end-to-end test for screen readers on Linux: the program in a real X server
 # (Xvfb) on a private AT-SPI bus, typed into with real key presses (xdotool), and read
 # through AT-SPI with pyatspi (atspi_probe.py) as a screen reader reads it: every row by
-# its caption with what it shows, the entry field by its name, and the range message
-# when it appears. Then once more in English, as the program starts under
+# its caption with what it shows, the entry field by its name, a row's tooltip, and the
+# range message when it appears. Then once more in English, as the program starts under
 # LANG=en_US.UTF-8: the window's title, the entry field's name and a row's caption.
 # Usage: accessibility_e2e.sh PROGRAM CLI (numoral-cli names the English caption).
 set -euo pipefail
@@ -37,6 +37,13 @@ start_program "$program"
 
 type_entry 1987
 "${probe[@]}" rows "$root/tools/row_table.json" 1987 || fail "the rows as a screen reader gets them"
+
+# The mouse resting on the Roman row's caption opens its tooltip: what the row is and
+# how 1987 is built in it.
+xdotool mousemove --window "$window" 600 387
+"${probe[@]}" tooltip "Römische Zahlschrift" "1987 = M (1000) + CM (900) + LXXX (80) + VII (7)" ||
+    fail "the Roman row's tooltip"
+xdotool mousemove --window "$window" 600 640
 
 # A listener registered with the registry reaches the program over the bus on its own
 # way; the first key presses may come before it. The range message is typed only once

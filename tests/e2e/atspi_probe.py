@@ -10,6 +10,9 @@ AT-SPI session.
       the window in another language: its frame is named TITLE, its entry field
       ENTRY_NAME, and one label is named CAPTION, whose text becomes TEXT. Prints the
       names found.
+  atspi_probe.py tooltip TEXT...
+      a tooltip is open whose text holds every TEXT (the mouse rests on a row).
+      Prints its text.
   atspi_probe.py listen MESSAGE
       listens to the window's events; prints "listening" once registered, "heard the
       entry field" at the first change of the entry field's text, then, a moment after
@@ -142,6 +145,20 @@ def check_names(title, entry_name, caption, text):
           f"row {caption!r} reading {text!r}")
 
 
+def check_tooltip(texts, timeout=10.0):
+    app = application()
+    deadline = time.monotonic() + timeout
+    while True:
+        tips = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_TOOL_TIP]
+        said = [n.name or text_of(n) or "" for n in tips]
+        if any(all(text in tip for text in texts) for tip in said):
+            break
+        if time.monotonic() > deadline:
+            fail([f"want a tooltip with {texts!r}, found {said!r}"])
+        time.sleep(0.1)
+    print("tooltip: " + " / ".join(tip for tip in said if all(t in tip for t in texts)))
+
+
 def listen(message, timeout=20.0):
     loop = GLib.MainLoop()
     heard_entry = False
@@ -184,6 +201,8 @@ def main():
         check_rows(sys.argv[2], sys.argv[3])
     elif len(sys.argv) == 6 and sys.argv[1] == "names":
         check_names(*sys.argv[2:])
+    elif len(sys.argv) >= 3 and sys.argv[1] == "tooltip":
+        check_tooltip(sys.argv[2:])
     elif len(sys.argv) == 3 and sys.argv[1] == "listen":
         listen(sys.argv[2])
     else:
