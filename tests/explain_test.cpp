@@ -172,3 +172,28 @@ TEST(SignGroups, OnlyHebrewManchuAndSanskritJoinPlaces) {
 
 }  // namespace
 }  // namespace numoral
+
+namespace numoral {
+namespace {
+
+// Every row explains every number it can show, in one line that names the number: as
+// a whole ("1987 = ...", "Basis 60: 1987 = ...") or digit by digit ("1 9 8 7").
+TEST(ExplainRow, EveryRowExplainsEveryValue) {
+    for (const NumeralRow& row : AllRows()) {
+        if (row.buildUp == SignsBuildUp) continue;  // every value in SignGroups above
+        for (int32_t value = 0; value <= 79999; ++value) {
+            const std::string digits = std::to_string(value);
+            const std::vector<Phrase> lines = ExplainRow(row, Entry{digits, value}).buildUp;
+            ASSERT_EQ(lines.size(), 1u) << row.caption << " at " << value;
+            std::string spaced;
+            for (const char c : digits) spaced += spaced.empty() ? std::string(1, c) : std::string{' ', c};
+            const std::string line = InGerman(lines[0]);
+            const bool namesTheNumber = line.find(digits + " = ") != std::string::npos ||
+                                        line.find(spaced) != std::string::npos;
+            ASSERT_TRUE(namesTheNumber) << row.caption << ": " << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numoral
