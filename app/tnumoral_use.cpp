@@ -47,7 +47,8 @@ void Tnumoral::ShowRowMenu(const NumeralRow& row, QPoint globalPosition) {
     menu->setObjectName("rowMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
 
-    QAction* text = menu->addAction(tr("Als Text kopieren"), this, [this, &row] { CopyRowText(row); });
+    QAction* text =
+        menu->addAction(tr("Als Text kopieren"), this, [this, &row] { CopyRowText(row); });
     text->setObjectName("copyRowText");
     const std::optional<Entry> entry = ShownEntry(controls_.Of(row));
     text->setEnabled(entry && ReadShownRow(row, *entry).reading.kind == ReadingKind::Unicode);
@@ -55,7 +56,8 @@ void Tnumoral::ShowRowMenu(const NumeralRow& row, QPoint globalPosition) {
     menu->addAction(tr("Als Bild kopieren"), this, [this, &row] { CopyRowImage(row); })
         ->setObjectName("copyRowImage");
 
-    QAction* all = menu->addAction(tr("Alle Zeilen als Text kopieren"), this, &Tnumoral::CopyAllRows);
+    QAction* all =
+        menu->addAction(tr("Alle Zeilen als Text kopieren"), this, &Tnumoral::CopyAllRows);
     all->setObjectName("copyAllRows");
     // Shown beside the item; the window's own shortcut does the work.
     all->setShortcut(kCopyAllKeys);

@@ -102,7 +102,8 @@ QWidget* BuildEntryBar(QWidget* form, WindowControls& controls) {
     // A translation longer than "Zahl" grows to the left, so that it ends before the
     // field as the German does, with the field where it is.
     constexpr int kLabelGap = 4;
-    if (const int overlap = l1->geometry().right() + 1 + kLabelGap - controls.ze1->x(); overlap > 0) {
+    if (const int overlap = l1->geometry().right() + 1 + kLabelGap - controls.ze1->x();
+        overlap > 0) {
         l1->move(std::max(kLabelGap, l1->x() - overlap), l1->y());
     }
 

@@ -50,7 +50,8 @@ std::vector<std::string> ShownTexts::Explanation(const NumeralRow& row, const En
     };
     std::vector<std::string> lines{text(Phrase{explanation.fullName, {}})};
     const std::string about = text(Phrase{explanation.about, {}});
-    for (const auto line : std::views::split(about, '\n')) lines.emplace_back(line.begin(), line.end());
+    for (const auto line : std::views::split(about, '\n'))
+        lines.emplace_back(line.begin(), line.end());
     for (const Phrase& phrase : explanation.buildUp) lines.push_back(text(phrase));
     return lines;
 }

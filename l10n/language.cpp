@@ -141,8 +141,8 @@ QString TranslatedIn(const QString& language, const Source& source) {
     }
     QString translated;
     if (it->second) {
-        translated = it->second->translate(Utf8(source.context).constData(),
-                                           Utf8(source.text).constData());
+        translated =
+            it->second->translate(Utf8(source.context).constData(), Utf8(source.text).constData());
     }
     return translated.isEmpty() ? QString::fromUtf8(Utf8(source.text)) : translated;
 }

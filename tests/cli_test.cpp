@@ -562,12 +562,13 @@ TEST(CliLanguage, FollowsTheLocaleVariables) {
     for (const Case& c : cases) {
         const CliRun run = RunCli("1987 80000", {}, c.locale);
         ASSERT_EQ(run.exitCode, 0) << c.locale;
-        EXPECT_TRUE(HasRomanLine(run.out, c.english ? romanEn : romanDe))
-            << c.locale << "\n" << run.out;
+        EXPECT_TRUE(HasRomanLine(run.out, c.english ? romanEn : romanDe)) << c.locale << "\n"
+                                                                          << run.out;
         EXPECT_FALSE(HasRomanLine(run.out, c.english ? romanDe : romanEn)) << c.locale;
         EXPECT_NE(run.out.find("\nMessage: " + (c.english ? messageEn : messageDe) + "\n"),
                   std::string::npos)
-            << c.locale << "\n" << run.out;
+            << c.locale << "\n"
+            << run.out;
         EXPECT_EQ(run.out.find("Entry: 1987\n"), 0u) << "the tool's own labels stay English";
     }
 }
@@ -604,9 +605,9 @@ TEST(CliLanguage, RowIsNamedInEitherLanguage) {
     }
     const CliRun outOfRange = RunCli("--row l2 80000", {}, "LANG=en_US.UTF-8");
     EXPECT_EQ(outOfRange.exitCode, 1);
-    EXPECT_EQ(outOfRange.err,
-              "numoral-cli: " + romanEn + " for '80000': (out of range: " +
-                  English(numoral::kMessageContext, numoral::ShortRangeMessage()) + ")\n");
+    EXPECT_EQ(outOfRange.err, "numoral-cli: " + romanEn + " for '80000': (out of range: " +
+                                  English(numoral::kMessageContext, numoral::ShortRangeMessage()) +
+                                  ")\n");
 }
 
 // --read names the systems in the language, on standard output and in the reasons on
@@ -696,9 +697,8 @@ TEST(CliExplain, EveryRowHasOneAndOtherModesExcludeIt) {
     const CliRun run = RunCli("--explain 79999");
     ASSERT_EQ(run.exitCode, 0);
     const auto lines = TextLines(run.out);
-    const auto rowLines = std::ranges::count_if(lines, [](const std::string& line) {
-        return !line.empty() && line[0] != ' ';
-    });
+    const auto rowLines = std::ranges::count_if(
+        lines, [](const std::string& line) { return !line.empty() && line[0] != ' '; });
     EXPECT_EQ(rowLines, 1 + 59);  // "Entry:" and the rows
     EXPECT_GE(lines.size() - static_cast<size_t>(rowLines), 59u * 3);
     EXPECT_EQ(RunCli("--explain --codes 1").exitCode, 2);

@@ -33,8 +33,8 @@ const WorkedExample kWorkedExamples[] = {
     {"R\xC3\xB6misch", "0", "F\xC3\xBCr 0 hat dieses System kein Zeichen; die Zeile bleibt leer."},
     {"R\xC3\xB6misch", "1", "1 = I (1)"},
     {"Kanji", "1987",
-     "1987 = \xE5\x8D\x83 (1000) + \xE4\xB9\x9D\xE7\x99\xBE (900) + \xE5\x85\xAB\xE5\x8D\x81 (80) + "
-     "\xE4\xB8\x83 (7)"},
+     "1987 = \xE5\x8D\x83 (1000) + \xE4\xB9\x9D\xE7\x99\xBE (900) + \xE5\x85\xAB\xE5\x8D\x81 (80) "
+     "+ \xE4\xB8\x83 (7)"},
     {"Kanji", "79999",
      "79999 = \xE4\xB8\x83\xE4\xB8\x87 (70000) + \xE4\xB9\x9D\xE5\x8D\x83 (9000) + "
      "\xE4\xB9\x9D\xE7\x99\xBE (900) + \xE4\xB9\x9D\xE5\x8D\x81 (90) + \xE4\xB9\x9D (9)"},
@@ -52,8 +52,8 @@ const WorkedExample kWorkedExamples[] = {
      "\xF0\x90\xB3\xBC\xF0\x90\xB3\xBC\xF0\x90\xB3\xBC\xF0\x90\xB3\xBD\u2069 (80) + \u2067"
      "\xF0\x90\xB3\xBA\xF0\x90\xB3\xBA\xF0\x90\xB3\xBB\u2069 (7)"},
     {"Amharisch", "1987",
-     "1987 = \xE1\x8D\xB2\xE1\x8D\xBB (1000) + \xE1\x8D\xB1\xE1\x8D\xBB (900) + \xE1\x8D\xB9 (80) + "
-     "\xE1\x8D\xAF (7)"},
+     "1987 = \xE1\x8D\xB2\xE1\x8D\xBB (1000) + \xE1\x8D\xB1\xE1\x8D\xBB (900) + \xE1\x8D\xB9 (80) "
+     "+ \xE1\x8D\xAF (7)"},
     {"Maya", "1987",
      "1987 = 5 \xC3\x97 360 + 9 \xC3\x97 20 + 7: die Kalenderz\xC3\xA4hlung, deren zweite Stelle "
      "bis 18 z\xC3\xA4hlt"},
@@ -186,7 +186,8 @@ TEST(ExplainRow, EveryRowExplainsEveryValue) {
             const std::vector<Phrase> lines = ExplainRow(row, Entry{digits, value}).buildUp;
             ASSERT_EQ(lines.size(), 1u) << row.caption << " at " << value;
             std::string spaced;
-            for (const char c : digits) spaced += spaced.empty() ? std::string(1, c) : std::string{' ', c};
+            for (const char c : digits)
+                spaced += spaced.empty() ? std::string(1, c) : std::string{' ', c};
             const std::string line = InGerman(lines[0]);
             const bool namesTheNumber = line.find(digits + " = ") != std::string::npos ||
                                         line.find(spaced) != std::string::npos;

@@ -137,7 +137,8 @@ TEST_F(WindowLanguage, EnglishWordsForDrawnRows) {
     EXPECT_EQ(RowDescription("PB7"),
               "places 5, 9, 7; the second place from the right counts to 18");
     EXPECT_EQ(window_->AllRowsText().section('\n', 0, 0), "Number\t1987");
-    EXPECT_EQ(CopiedLine(EnglishCaption("Klingon")), QString::fromUtf8("drawn \u2013 digits 1 9 8 7"));
+    EXPECT_EQ(CopiedLine(EnglishCaption("Klingon")),
+              QString::fromUtf8("drawn \u2013 digits 1 9 8 7"));
     EXPECT_EQ(CopiedLine(EnglishCaption("Assyrisch")),
               QString::fromUtf8("pictures \u2013 places in base 60: 33, 7"));
     EXPECT_EQ(CopiedLine(EnglishCaption("R\xC3\xB6misch")), "MCMLXXXVII");
@@ -168,9 +169,9 @@ TEST_F(WindowLanguage, EnglishReadingNotes) {
     window_->ReadNumeralText(QString::fromUtf8("\u0E52\u0E50"));
     EXPECT_EQ(QString::fromStdString(Message()), "Read as " + EnglishCaption("Thai"));
     window_->ReadNumeralText(QString::fromUtf8("\U00010330"));
-    EXPECT_EQ(QString::fromStdString(Message()),
-              "Read as " + EnglishCaption("Gotisch") + "; also possible: 1000 (" +
-                  EnglishCaption("Gotisch") + ")");
+    EXPECT_EQ(QString::fromStdString(Message()), "Read as " + EnglishCaption("Gotisch") +
+                                                     "; also possible: 1000 (" +
+                                                     EnglishCaption("Gotisch") + ")");
     window_->ReadNumeralText("AB");
     EXPECT_EQ(QString::fromStdString(Message()),
               QString::fromUtf8("No numeral recognized: \u201CA\u201D at position 1 belongs to "

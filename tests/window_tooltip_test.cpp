@@ -67,8 +67,8 @@ TEST_F(RowToolTip, EveryRowHasOne) {
     for (const NumeralRow& row : AllRows()) {
         const QString control = QString::fromUtf8(row.control);
         const std::string text = ToolTipOver(Find<QWidget>(control));
-        const bool explainsTheNumber = text.find("79999") != std::string::npos ||
-                                       text.find("7 9 9 9 9") != std::string::npos;
+        const bool explainsTheNumber =
+            text.find("79999") != std::string::npos || text.find("7 9 9 9 9") != std::string::npos;
         EXPECT_TRUE(explainsTheNumber) << row.caption << ": " << text;
     }
 }

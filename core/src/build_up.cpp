@@ -54,7 +54,8 @@ std::string PlaceSum(const std::vector<int>& places, const std::vector<int64_t>&
 }
 
 Phrase NoSignForZero() {
-    return {NUMORAL_TR("Explain", "F\xC3\xBCr 0 hat dieses System kein Zeichen; die Zeile bleibt leer."),
+    return {NUMORAL_TR("Explain",
+                       "F\xC3\xBCr 0 hat dieses System kein Zeichen; die Zeile bleibt leer."),
             {}};
 }
 
@@ -137,9 +138,10 @@ std::vector<Phrase> MayaBuildUp(const NumeralRow&, const Entry& entry) {
     std::vector<int64_t> placeValues(places.size(), 1);
     for (size_t i = places.size() - 1, step = 0; i-- > 0; ++step)
         placeValues[i] = placeValues[i + 1] * (step == 1 ? 18 : 20);
-    return {{NUMORAL_TR("Explain",
-                        "%1 = %2: die Kalenderz\xC3\xA4hlung, deren zweite Stelle bis 18 z\xC3\xA4hlt"),
-             {std::to_string(entry.value), PlaceSum(places, placeValues)}}};
+    return {
+        {NUMORAL_TR("Explain",
+                    "%1 = %2: die Kalenderz\xC3\xA4hlung, deren zweite Stelle bis 18 z\xC3\xA4hlt"),
+         {std::to_string(entry.value), PlaceSum(places, placeValues)}}};
 }
 
 std::vector<Phrase> HieraticBuildUp(const NumeralRow&, const Entry& entry) {
@@ -193,8 +195,7 @@ std::vector<Phrase> SignsBuildUp(const NumeralRow& row, const Entry& entry) {
     const bool rightToLeft = row.direction == Direction::RightToLeft;
     std::vector<std::string> terms;
     for (const SignGroup& group : groups) {
-        const std::string signs =
-            rightToLeft ? "\u2067" + group.signs + "\u2069" : group.signs;
+        const std::string signs = rightToLeft ? "\u2067" + group.signs + "\u2069" : group.signs;
         terms.push_back(signs + " (" + std::to_string(group.value) + ")");
     }
     return {{NUMORAL_TR("Explain", "%1 = %2"), {std::to_string(entry.value), Sum(terms)}}};
