@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <algorithm>
-#include <ranges>
 
 #include "language.h"
 #include "numoral/explain.h"
@@ -50,8 +49,11 @@ std::vector<std::string> ShownTexts::Explanation(const NumeralRow& row, const En
     };
     std::vector<std::string> lines{text(Phrase{explanation.fullName, {}})};
     const std::string about = text(Phrase{explanation.about, {}});
-    for (const auto line : std::views::split(about, '\n'))
-        lines.emplace_back(line.begin(), line.end());
+    for (size_t start = 0; start <= about.size();) {
+        const size_t end = std::min(about.find('\n', start), about.size());
+        lines.push_back(about.substr(start, end - start));
+        start = end + 1;
+    }
     for (const Phrase& phrase : explanation.buildUp) lines.push_back(text(phrase));
     return lines;
 }
