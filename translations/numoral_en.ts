@@ -444,11 +444,11 @@ the hands are this program&apos;s own drawings.</translation>
     </message>
     <message>
         <source>Winkeralphabet mit zwei Flaggen, aus der Seefahrt. Nach dem
-Zahlenzeichen gelten A–I als 1–9 und K als 0; die Zeile zeigt die 0
-als J. Ein Winker je Ziffer; die Figur ist eine eigene Zeichnung
+Zahlenzeichen gelten A–I als 1–9 und K als 0 (J heißt: Buchstaben
+folgen). Ein Winker je Ziffer; die Figur ist eine eigene Zeichnung
 dieses Programms, die Armstellungen folgen dem Winkeralphabet.</source>
         <translation>Flag semaphore with two flags, from seafaring. After the numeral
-sign, A–I stand for 1–9 and K for 0; the row shows 0 as J.
+sign, A–I stand for 1–9 and K for 0 (J means: letters follow).
 One signaller per digit; the figure is this program&apos;s own drawing,
 the arm positions follow flag semaphore.</translation>
     </message>

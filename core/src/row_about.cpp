@@ -98,12 +98,12 @@ constexpr RowAbout kAbout[] = {
     // "Semaphore Flag Signalling System" (freepages.rootsweb.ancestry.com/~wakefield/
     // international/semaphore.html) and "Flag Semaphore" (rumkin.com/tools/cipher/
     // flag-semaphore/): after the numeral sign A to I are 1 to 9 and K is 0, J means
-    // "letters follow"; tools/fonts/designs/semaphore.py, which draws 0 as J.
+    // "letters follow"; tools/fonts/designs/semaphore.py.
     {"P7", NUMORAL_TR("RowAbout", "Winkeralphabet (Flaggensemaphor)"),
      NUMORAL_TR("RowAbout",
                 "Winkeralphabet mit zwei Flaggen, aus der Seefahrt. Nach dem\n"
-                "Zahlenzeichen gelten A–I als 1–9 und K als 0; die Zeile zeigt die 0\n"
-                "als J. Ein Winker je Ziffer; die Figur ist eine eigene Zeichnung\n"
+                "Zahlenzeichen gelten A–I als 1–9 und K als 0 (J heißt: Buchstaben\n"
+                "folgen). Ein Winker je Ziffer; die Figur ist eine eigene Zeichnung\n"
                 "dieses Programms, die Armstellungen folgen dem Winkeralphabet.")},
     // Unicode chart NKo (U+07C0–U+07FF) and the Unicode Standard's section on N'Ko:
     // the script's creation by Solomana Kanté in 1949, its digits right to left.

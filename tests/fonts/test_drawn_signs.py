@@ -128,3 +128,20 @@ class NoEmptyBoxes(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class SemaphoreDigits(unittest.TestCase):
+    """The signaller's arms spell the letters flag semaphore gives the digits: after the
+    numeral sign, A to I are 1 to 9 and K is 0; J means "letters follow"."""
+
+    def test_each_digit_shows_its_letter(self):
+        from designs import semaphore as s
+        # The two arms of each letter, as the viewer sees them (published charts).
+        letters = {"A": {s.SW, s.S}, "B": {s.W, s.S}, "C": {s.NW, s.S}, "D": {s.N, s.S},
+                   "E": {s.NE, s.S}, "F": {s.E, s.S}, "G": {s.SE, s.S}, "H": {s.SW, s.W},
+                   "I": {s.SW, s.NW}, "J": {s.N, s.E}, "K": {s.SW, s.N}}
+        for digit in range(10):
+            letter = "ABCDEFGHI"[digit - 1] if digit else "K"
+            with self.subTest(digit=digit, letter=letter):
+                arms = {direction for direction, _shoulder in s.POSITIONS[digit]}
+                self.assertEqual(arms, letters[letter])

@@ -1,14 +1,14 @@
 """Semaphore digits: a small signaller, seen from the front, holding two flags.
 
 The arm positions follow published flag semaphore: after the numeral sign, the digits
-1 to 9 and 0 are the letters A to J. Seen by the viewer, with one flag hanging down (S),
-the other arm goes round the circle in 45° steps: A (1) low to the left, B (2)
-horizontal, C (3) high, D (4) straight up, E (5) high to the right, F (6) horizontal to
-the right, G (7) low to the right. H (8) and I (9) keep the low arm of A and bring the
-other arm across the body to the B and C positions; J (0) is D's raised arm with F's
-horizontal one. Each flag is a square at the end of its staff, divided corner to corner
-with one half filled, as the two-coloured flags of the signaller. The figure's
-proportions are this program's own.
+1 to 9 are the letters A to I and 0 is K (J stands for "letters follow"). Seen by the
+viewer, with one flag hanging down (S), the other arm goes round the circle in 45°
+steps: A (1) low to the left, B (2) horizontal, C (3) high, D (4) straight up, E (5)
+high to the right, F (6) horizontal to the right, G (7) low to the right. H (8), I (9)
+and K (0) keep the low arm of A and bring the other arm to the B and C positions across
+the body, or straight up as D's. Each flag is a square at the end of its staff, divided
+corner to corner with one half filled, as the two-coloured flags of the signaller. The
+figure's proportions are this program's own.
 """
 import math
 
@@ -24,7 +24,7 @@ POSITIONS = {
     1: ((SW, -1), (S, +1)), 2: ((W, -1), (S, +1)), 3: ((NW, -1), (S, +1)),
     4: ((N, -1), (S, +1)), 5: ((S, -1), (NE, +1)), 6: ((S, -1), (E, +1)),
     7: ((S, -1), (SE, +1)), 8: ((SW, -1), (W, +1)), 9: ((SW, -1), (NW, +1)),
-    0: ((N, -1), (E, +1)),
+    0: ((SW, -1), (N, +1)),
 }
 
 LIMB = 80         # arms and body
