@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "numoral/build_up.h"
@@ -111,13 +112,23 @@ std::string Signs(const NumeralRow& row, int32_t value) {
     return text;
 }
 
-// Every value of every sign row: the groups add up to the value, each group is written
-// as the row writes its part, and together, in one order or the other, they are the
-// row's own text. A grouping that fell back to the whole number as one group would
-// still pass; the next test counts those.
+// The groups a number has at the fewest when a row writes the count of thousands as one
+// group (as Roman LXXIX'M) and each lower decimal place apart.
+int FewestGroups(int32_t value) {
+    int count = value >= 1000 ? 1 : 0;
+    for (value %= 1000; value > 0; value /= 10) count += value % 10 != 0;
+    return count;
+}
+
+// Every value of every sign row: the groups add up to the value, largest first, each
+// written as the row writes its part, and together, in one order or the other, they
+// are the row's own text. Groups joined beyond the decimal places are the row's own
+// convention, never a grouping that failed: Hebrew joins 15 and 16, Manchu has a word
+// of its own for 15 (tofohon), and Sanskrit writes a pair of places as one syllable.
 TEST(SignGroups, EveryValueOfEverySignRowMakesUpTheRowsText) {
     for (const NumeralRow& row : AllRows()) {
         if (row.buildUp != SignsBuildUp) continue;
+        int joined = 0;
         for (int32_t value = 0; value <= 79999; ++value) {
             const std::vector<SignGroup> groups = SignGroupsOf(row, value);
             int32_t sum = 0;
@@ -129,35 +140,7 @@ TEST(SignGroups, EveryValueOfEverySignRowMakesUpTheRowsText) {
             ASSERT_EQ(sum, value) << row.caption;
             ASSERT_TRUE(forward == whole || backward == whole) << row.caption << " at " << value;
             ASSERT_TRUE(std::ranges::is_sorted(groups, std::greater{}, &SignGroup::value));
-        }
-    }
-}
-
-}  // namespace
-}  // namespace numoral
-
-namespace numoral {
-namespace {
-
-// The groups a number has at the fewest when a row writes the count of thousands as one
-// group (as Roman LXXIX'M) and each lower decimal place apart.
-int FewestGroups(int32_t value) {
-    int count = value >= 1000 ? 1 : 0;
-    for (value %= 1000; value > 0; value /= 10) count += value % 10 != 0;
-    return count;
-}
-
-// Groups joined beyond the decimal places are the row's own convention, never a
-// grouping that failed: Hebrew joins 15 and 16, Manchu has a word of its own for 15
-// (tofohon), and Sanskrit writes a pair of places as one
-// syllable.
-TEST(SignGroups, OnlyHebrewManchuAndSanskritJoinPlaces) {
-    for (const NumeralRow& row : AllRows()) {
-        if (row.buildUp != SignsBuildUp) continue;
-        int joined = 0;
-        for (int32_t value = 0; value <= 79999; ++value) {
-            const size_t groups = SignGroupsOf(row, value).size();
-            joined += static_cast<int>(groups) < FewestGroups(value) ? 1 : 0;
+            joined += static_cast<int>(groups.size()) < FewestGroups(value) ? 1 : 0;
         }
         const std::string_view caption = row.caption;
         if (caption == "Hebr\xC3\xA4isch") {
@@ -170,17 +153,15 @@ TEST(SignGroups, OnlyHebrewManchuAndSanskritJoinPlaces) {
     }
 }
 
-}  // namespace
-}  // namespace numoral
-
-namespace numoral {
-namespace {
-
 // Every row explains every number it can show, in one line that names the number: as
-// a whole ("1987 = ...", "Basis 60: 1987 = ...") or digit by digit ("1 9 8 7").
+// a whole ("1987 = ...", "Basis 60: 1987 = ...") or digit by digit ("1 9 8 7"). The
+// sign rows are checked for every value above; of the others, rows that share a rule
+// share its lines (the rule reads only the entry), so each rule is checked once.
 TEST(ExplainRow, EveryRowExplainsEveryValue) {
+    std::set<BuildUpRule> checked{SignsBuildUp};
     for (const NumeralRow& row : AllRows()) {
-        if (row.buildUp == SignsBuildUp) continue;  // every value in SignGroups above
+        ASSERT_NE(row.buildUp, nullptr) << row.caption;
+        if (!checked.insert(row.buildUp).second) continue;
         for (int32_t value = 0; value <= 79999; ++value) {
             const std::string digits = std::to_string(value);
             const std::vector<Phrase> lines = ExplainRow(row, Entry{digits, value}).buildUp;
