@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "joined.h"
 #include "numoral/number_entry.h"
 #include "numoral/pictures.h"
 #include "numoral/row_text.h"
@@ -33,14 +34,7 @@ std::string Spaced(std::string_view characters) {
     return text;
 }
 
-std::string Sum(const std::vector<std::string>& terms) {
-    std::string text;
-    for (const std::string& term : terms) {
-        if (!text.empty()) text += " + ";
-        text += term;
-    }
-    return text;
-}
+std::string Sum(const std::vector<std::string>& terms) { return Joined(terms, " + "); }
 
 // "7 × 256 + 12 × 16 + 3" for places [7, 12, 3] of the given place values.
 std::string PlaceSum(const std::vector<int>& places, const std::vector<int64_t>& placeValues) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "joined.h"
 #include "numoral/number_entry.h"
 #include "numoral/pictures.h"
 
@@ -29,19 +30,10 @@ std::optional<Source> CharacterName(char c) {
     }
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (const std::string& part : parts) {
-        if (!text.empty()) text += ", ";
-        text += part;
-    }
-    return text;
-}
-
-std::string Joined(const std::vector<int>& numbers) {
+std::string JoinedNumbers(const std::vector<int>& numbers) {
     std::vector<std::string> parts;
     for (const int n : numbers) parts.push_back(std::to_string(n));
-    return Joined(parts);
+    return Joined(parts, ", ");
 }
 
 // "1 9 8 7": the digits one word each.
@@ -90,14 +82,14 @@ Words SpokenBarCode(const Entry& entry) {
 
 Words SpokenPlaces(int32_t value, int base) {
     return {Phrase{NUMORAL_TR("Spoken", "Stellen zur Basis %1: %2"),
-                   {std::to_string(base), Joined(ToBaseDigits(value, base))}}};
+                   {std::to_string(base), JoinedNumbers(ToBaseDigits(value, base))}}};
 }
 
 Words SpokenValueDigits(const Entry& entry) { return DigitWords(std::to_string(entry.value)); }
 
 Words SpokenMayaPlaces(const Entry& entry) {
     return {Phrase{NUMORAL_TR("Spoken", "Stellen %1; die zweite Stelle von rechts z\xC3\xA4hlt bis 18"),
-                   {Joined(MayaPlaces(entry.value))}}};
+                   {JoinedNumbers(MayaPlaces(entry.value))}}};
 }
 
 Words SpokenHieraticSigns(const Entry& entry) {
@@ -109,7 +101,7 @@ Words SpokenHieraticSigns(const Entry& entry) {
         if (const int n = entry.value / size % 10; n > 0) parts.push_back(std::to_string(n * size));
     }
     if (parts.empty()) return {Phrase{NUMORAL_TR("Spoken", "kein Zeichen"), {}}};
-    return {Phrase{NUMORAL_TR("Spoken", "Zeichen f\xC3\xBCr %1"), {Joined(parts)}}};
+    return {Phrase{NUMORAL_TR("Spoken", "Zeichen f\xC3\xBCr %1"), {Joined(parts, ", ")}}};
 }
 
 }  // namespace numoral
